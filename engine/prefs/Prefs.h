@@ -1,0 +1,26 @@
+#pragma once
+// Static front of the current world's preference store, as game code uses it.
+// Without a world every read returns its fallback and writes are dropped.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PrefsStore;
+
+struct Prefs {
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Commits the pending writes now.
+    static void Save();
+};
+
+}  // namespace engine
