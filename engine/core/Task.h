@@ -29,7 +29,7 @@ public:
         promise_type() = default;
         template <class Self, class... A>
         explicit promise_type(Self& self, A&&...) {
-            if constexpr (std::is_base_of_v<Object, Self>) {
+            if constexpr (std::is_base_of_v<Object, std::remove_cvref_t<Self>>) {
                 owner = Ref<Object>(&self);
                 owned = true;
             }

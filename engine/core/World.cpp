@@ -326,32 +326,30 @@ void World::SweepDestroyed() {
     while (!destroyQueue_.empty()) {
         std::vector<Object*> queue;
         queue.swap(destroyQueue_);
-        // Callbacks first, while everything is still readable. They may destroy more.
+        std::vector<GameObject*> objects;
+        std::vector<Component*> components;  // destroyed alone, their object lives on
         for (Object* o : queue) {
-            if (auto* go = dynamic_cast<GameObject*>(o)) NotifySubtreeDestroyed(*go);
-            else if (auto* c = static_cast<Component*>(o); !c->gameObject().IsDestroyPending())
-                NotifyDestroyed(*c);
+            if (auto* go = dynamic_cast<GameObject*>(o)) objects.push_back(go);
+            else components.push_back(static_cast<Component*>(o));
         }
-        // Then the components destroyed alone, then whole objects.
-        for (Object* o : queue) {
-            auto* c = dynamic_cast<Component*>(o);
-            if (!c || c->gameObject().IsDestroyPending()) continue;
+        // Callbacks first, while everything is still readable. They may destroy more.
+        for (GameObject* go : objects) NotifySubtreeDestroyed(*go);
+        for (Component* c : components)
+            if (!c->gameObject().IsDestroyPending()) NotifyDestroyed(*c);
+        for (Component* c : components) {
+            if (c->gameObject().IsDestroyPending()) continue;  // goes with its object
             DestroyComponentNow(*c);
             auto& list = c->gameObject().components_;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        bool anyObject = false;
-        for (Object* o : queue) {
-            auto* go = dynamic_cast<GameObject*>(o);
-            if (!go) continue;
-            anyObject = true;
+        for (GameObject* go : objects) {
             ForSubtree(*go, [&](GameObject& g) {
                 for (auto& c : g.components_) DestroyComponentNow(*c);
                 scheduler_.DropOwner(g);
             });
             go->transform().DetachFromParent();
         }
-        if (anyObject)
+        if (!objects.empty())
             std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->destroyPending_; });
     }
 }

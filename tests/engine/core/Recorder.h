@@ -1,0 +1,59 @@
+#pragma once
+// A behaviour that writes every callback it receives to a shared journal.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace core_test {
+
+using Journal = std::vector<std::string>;
+
+class Recorder : public engine::Behaviour {
+    PATROL_OBJECT(Recorder, engine::Behaviour);
+
+    Journal* journal = nullptr;
+    std::string label;
+    std::function<void(Recorder&)> onUpdate;  // extra work inside Update
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+
+    int pings = 0;
+    void Ping() {
+        ++pings;
+        Note("Ping");
+    }
+
+private:
+    void Note(const char* what) {
+        if (journal) journal->push_back(label + ":" + what);
+    }
+};
+
+// Only Awake: never ticked.
+class Quiet : public engine::Behaviour {
+    PATROL_OBJECT(Quiet, engine::Behaviour);
+    int awakes = 0;
+    void Awake() override { ++awakes; }
+};
+
+// Makes a recorder with its fields set before it wakes.
+Recorder& MakeRecorder(engine::World& world, Journal& journal, std::string label,
+                       engine::Transform* parent = nullptr);
+
+// Journal entries that start with `label + ":"`.
+Journal EntriesOf(const Journal& journal, const std::string& label);
+
+}  // namespace core_test
