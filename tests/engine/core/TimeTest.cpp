@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "support/TestWorld.h"
+
+namespace core_test {
+namespace {
+
+using engine::Time;
+using testing_support::TestWorld;
+
+class FixedCounter : public engine::Behaviour {
+    PATROL_OBJECT(FixedCounter, engine::Behaviour);
+    int steps = 0;
+    float seenFixedDelta = 0;
+    void FixedUpdate() override {
+        ++steps;
+        seenFixedDelta = Time::deltaTime();
+    }
+};
+PATROL_REFLECT(FixedCounter) {}
+
+TEST(Time, DeltaIsClampedAndScaledWhileUnscaledTimeRunsOn) {
+    TestWorld tw;
+    tw.Step();
+    EXPECT_NEAR(Time::deltaTime(), 1.0 / 60, 1e-6);
+    Time::SetTimeScale(0.2f);
+    tw.Step();
+    EXPECT_NEAR(Time::deltaTime(), 0.2 / 60, 1e-6);
+    EXPECT_NEAR(Time::unscaledDeltaTime(), 1.0 / 60, 1e-6);
+    Time::SetTimeScale(1);
+    tw.clock().Advance(5);  // a stall: one frame of 5 s
+    tw->Frame();
+    EXPECT_NEAR(Time::deltaTime(), 1.0 / 3, 1e-6);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 5 + 2.0 / 60, 1e-4);
+    EXPECT_EQ(Time::frameCount(), 3);
+    Time::SetTimeScale(-1);
+    EXPECT_EQ(Time::timeScale(), 0) << "a negative scale is taken as 0";
+}
+
+TEST(Time, FixedStepsFollowScaledTimeAtTheirOwnRate) {
+    TestWorld tw;
+    FixedCounter& c = tw->Create<FixedCounter>("c");
+    tw.StepSeconds(1);
+    EXPECT_EQ(c.steps, 50);
+    EXPECT_FLOAT_EQ(c.seenFixedDelta, 0.02f);
+    Time::SetTimeScale(0);
+    tw.StepSeconds(1);
+    EXPECT_EQ(c.steps, 50) << "time scale 0 stops the fixed steps";
+    Time::SetTimeScale(2);
+    tw.StepSeconds(1);
+    EXPECT_EQ(c.steps, 150);
+}
+
+}  // namespace
+}  // namespace core_test
