@@ -1,11 +1,12 @@
-// patrol: the game. For now it starts, reports its version, and runs an empty
-// scene loop headless.
+// patrol: the game. For now it starts, reports its version, opens the progress
+// store in the data directory and runs an empty scene loop headless.
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <thread>
 
+#include "app/DataDirectory.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -14,23 +15,29 @@ void OnSignal(int) { g_stop = 1; }
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Patrol: drive police cars through challenge, free-roam, stunt, drift and chase levels"};
+    CLI::App cli{"Patrol: drive police cars through challenge, free-roam, snow, desert, stunt, drift and chase levels"};
     bool headless = false;
     double seconds = 0;
-    app.add_flag("--headless", headless, "Run without a window or sound");
-    app.add_option("--run-seconds", seconds, "Stop after this many seconds of game time (0: run until stopped)");
-    app.set_version_flag("--version", std::string("patrol ") + PATROL_VERSION);
-    CLI11_PARSE(app, argc, argv);
+    std::string dataDir = app::DefaultDataDirectory().string();
+    cli.add_flag("--headless", headless, "Run without a window or sound");
+    cli.add_option("--data-dir", dataDir, "Folder of the progress store and other files")->capture_default_str();
+    cli.add_option("--run-seconds", seconds, "Stop after this many seconds (0: run until stopped)");
+    cli.set_version_flag("--version", std::string("patrol ") + PATROL_VERSION);
+    CLI11_PARSE(cli, argc, argv);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     engine::WorldOptions options;
     options.clock = std::make_unique<engine::RealClock>();
+    options.prefs = engine::PrefsStore::Open(std::filesystem::path(dataDir) / "prefs.sqlite");
     engine::World world(std::move(options));
-    while (!g_stop && !world.quitRequested() && (seconds <= 0 || world.time().unscaledTime < seconds)) {
+    const auto frame = std::chrono::microseconds(16667);
+    auto next = std::chrono::steady_clock::now();
+    while (!g_stop && !world.quitRequested() && (seconds <= 0 || world.time().realtimeSinceStartup < seconds)) {
         world.Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        next += frame;
+        std::this_thread::sleep_until(next);
     }
-    world.Quit();
+    world.Quit();  // commits the store
     return 0;
 }
