@@ -4,7 +4,10 @@ function(patrol_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Werror
     -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-align
-    -Wimplicit-fallthrough)
+    -Wimplicit-fallthrough
+    # GCC 12 reports std::string concatenation as overlapping memcpy at -O2 and
+    # above (a known false positive of its -Wrestrict).
+    -Wno-restrict)
 endfunction()
 
 # Every library of the tree is a glob of its folder, so adding a file needs no
