@@ -135,6 +135,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool activated_ = false;  // has had its first activation (held back while constructing)
+    bool swept_ = false;      // its destruction callbacks ran; freed at the end of the sweep
     int sceneHandle_ = 0;             // meaningful on roots
     uint64_t serial_ = 0;             // creation order
     Transform* transform_ = nullptr;

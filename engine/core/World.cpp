@@ -344,13 +344,18 @@ void World::SweepDestroyed() {
         }
         for (GameObject* go : objects) {
             ForSubtree(*go, [&](GameObject& g) {
+                // Anything attached during the callbacks goes too, without them.
+                g.destroyPending_ = true;
+                g.swept_ = true;
                 for (auto& c : g.components_) DestroyComponentNow(*c);
                 scheduler_.DropOwner(g);
             });
             go->transform().DetachFromParent();
         }
+        // Objects marked by the callbacks above wait for the next round: they
+        // have not had theirs yet.
         if (!objects.empty())
-            std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->destroyPending_; });
+            std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->swept_; });
     }
 }
 

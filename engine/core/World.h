@@ -91,12 +91,13 @@ public:
 
     // --- Finding ---------------------------------------------------------------
     // Every object in load order: kept objects first, then by creation.
+    // Objects created by `fn` are not visited.
     template <class Fn>
     void ForEachObject(Fn&& fn) const {
-        for (int pass = 0; pass < 2; ++pass)
-            for (const auto& go : objects_)
-                if (!go->IsDestroyPending() && (RootSceneHandle(*go) == kKeptScene) == (pass == 0))
-                    fn(*go);
+        ForEachObjectUntil([&](GameObject& go) {
+            fn(go);
+            return false;
+        });
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
@@ -203,10 +204,13 @@ private:
 
     template <class Fn>
     void ForEachObjectUntil(Fn&& fn) const {
+        const size_t n = objects_.size();
         for (int pass = 0; pass < 2; ++pass)
-            for (const auto& go : objects_)
-                if (!go->IsDestroyPending() && (RootSceneHandle(*go) == kKeptScene) == (pass == 0))
-                    if (fn(*go)) return;
+            for (size_t i = 0; i < n && i < objects_.size(); ++i) {
+                GameObject& go = *objects_[i];
+                if (!go.IsDestroyPending() && (RootSceneHandle(go) == kKeptScene) == (pass == 0))
+                    if (fn(go)) return;
+            }
     }
 
     void BeginFrameTime();

@@ -211,6 +211,23 @@ TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
         "Destroying the transform component is not permitted. Destroy the game object instead."));
 }
 
+TEST(Lifecycle, DestroyingFromOnDestroyGetsItsOwnCallbacks) {
+    Journal j;
+    TestWorld tw;
+    Recorder& a = MakeRecorder(tw.world(), j, "a");
+    Recorder& b = MakeRecorder(tw.world(), j, "b");
+    a.onDestroy = [&](Recorder&) {
+        tw->Destroy(&b.gameObject());
+        // Attached to a dying object: freed with it, no callbacks.
+        tw->CreateGameObject("late", &a.transform());
+    };
+    tw->Destroy(&a.gameObject());
+    tw.Step();
+    EXPECT_EQ(EntriesOf(j, "b"),
+              (Journal{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(tw->ObjectCount(), 0u);
+}
+
 TEST(Lifecycle, DelayedDestroyWaitsForScaledTime) {
     TestWorld tw;
     GameObject& go = tw->CreateGameObject("x");

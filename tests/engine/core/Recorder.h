@@ -15,7 +15,8 @@ class Recorder : public engine::Behaviour {
 
     Journal* journal = nullptr;
     std::string label;
-    std::function<void(Recorder&)> onUpdate;  // extra work inside Update
+    std::function<void(Recorder&)> onUpdate;   // extra work inside Update
+    std::function<void(Recorder&)> onDestroy;  // extra work inside OnDestroy
 
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -27,7 +28,10 @@ class Recorder : public engine::Behaviour {
     void FixedUpdate() override { Note("FixedUpdate"); }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        if (onDestroy) onDestroy(*this);
+    }
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
 
     int pings = 0;
