@@ -1,0 +1,20 @@
+# A layer made of one library per folder (libraries named <prefix>_<folder>,
+# each linking `base`), plus `<prefix>` linking them all. A file `deps.cmake` in
+# a folder may add that folder's own dependencies.
+function(patrol_folder_libraries layer prefix base)
+  set(root ${CMAKE_SOURCE_DIR}/${layer})
+  file(GLOB subfolders LIST_DIRECTORIES true RELATIVE ${root} CONFIGURE_DEPENDS ${root}/*)
+  list(SORT subfolders)
+  foreach(sub ${subfolders})
+    if(NOT IS_DIRECTORY ${root}/${sub} OR sub IN_LIST ARGN)
+      continue()
+    endif()
+    set(target ${prefix}_${sub})
+    patrol_library(${target} ${layer}/${sub})
+    patrol_link(${target} ${base})
+    target_link_libraries(${prefix} INTERFACE ${target})
+    if(EXISTS ${root}/${sub}/deps.cmake)
+      include(${root}/${sub}/deps.cmake)
+    endif()
+  endforeach()
+endfunction()
