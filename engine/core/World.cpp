@@ -23,6 +23,7 @@ World::World(WorldOptions options)
     : clock_(OrVirtual(std::move(options.clock))),
       prefs_(OrInMemory(std::move(options.prefs))),
       scheduler_(time_),
+      random_(options.seed),
       logScope_(log_) {
     prefsScope_.emplace(*prefs_);
     previous_ = g_current;

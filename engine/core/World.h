@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -58,6 +60,7 @@ public:
 struct WorldOptions {
     std::unique_ptr<Clock> clock;       // default: a virtual clock
     std::unique_ptr<PrefsStore> prefs;  // default: an in-memory store
+    uint32_t seed = 0x9e3779b9u;        // of Random
 };
 
 class World {
@@ -157,6 +160,7 @@ public:
     MainThreadQueue& mainThread() { return mainThread_; }
     PrefsStore& prefs() { return *prefs_; }
     LogSink& log() { return log_; }
+    std::mt19937& random() { return random_; }
 
     // --- Application -------------------------------------------------------------
     // Pause or resume as a phone sends it: OnApplicationPause on every active
@@ -239,6 +243,7 @@ private:
     TimeState time_;
     Scheduler scheduler_;
     MainThreadQueue mainThread_;
+    std::mt19937 random_;
     std::vector<std::unique_ptr<System>> systems_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "support/TestWorld.h"
 
@@ -50,6 +52,33 @@ TEST(Time, FixedStepsFollowScaledTimeAtTheirOwnRate) {
     Time::SetTimeScale(2);
     tw.StepSeconds(1);
     EXPECT_EQ(c.steps, 150);
+}
+
+}  // namespace
+}  // namespace core_test
+
+namespace core_test {
+namespace {
+
+TEST(Random, RepeatsForASeedAndKeepsToItsRanges) {
+    auto draw = [](uint32_t seed) {
+        engine::WorldOptions options;
+        options.seed = seed;
+        engine::World world(std::move(options));
+        std::vector<int> out;
+        for (int i = 0; i < 200; ++i) out.push_back(engine::Random::Range(0, 3));
+        return out;
+    };
+    const auto a = draw(7);
+    EXPECT_EQ(a, draw(7));
+    EXPECT_NE(a, draw(8));
+    EXPECT_EQ(*std::max_element(a.begin(), a.end()), 2) << "the upper bound of an int range is excluded";
+    EXPECT_EQ(*std::min_element(a.begin(), a.end()), 0);
+    testing_support::TestWorld tw;
+    EXPECT_EQ(engine::Random::Range(5, 5), 5);
+    const float f = engine::Random::Range(1.0f, 2.0f);
+    EXPECT_GE(f, 1.0f);
+    EXPECT_LE(f, 2.0f);
 }
 
 }  // namespace
