@@ -1,0 +1,133 @@
+#include "engine/core/DataFile.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+const char* KindOf(const nlohmann::json& j) {
+    switch (j.type()) {
+        case nlohmann::json::value_t::null: return "null";
+        case nlohmann::json::value_t::boolean: return "true/false";
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned: return "an integer";
+        case nlohmann::json::value_t::number_float: return "a number";
+        case nlohmann::json::value_t::string: return "text";
+        case nlohmann::json::value_t::array: return "a list";
+        case nlohmann::json::value_t::object: return "an object";
+        default: return "something else";
+    }
+}
+
+}  // namespace
+
+std::string DataNode::Where(const std::string& name) const {
+    if (name.empty()) return path_.empty() ? "(top level)" : path_;
+    return path_.empty() ? name : path_ + "." + name;
+}
+
+void DataNode::Fail(const std::string& name, const std::string& problem) const {
+    throw DataError(file_ + ": " + Where(name) + ": " + problem);
+}
+
+bool DataNode::Has(const std::string& name) const { return json_->is_object() && json_->contains(name); }
+
+const nlohmann::json& DataNode::Field(const std::string& name) const {
+    if (!json_->is_object()) Fail("", std::string("expected an object, got ") + KindOf(*json_));
+    auto it = json_->find(name);
+    if (it == json_->end()) Fail(name, "missing");
+    return *it;
+}
+
+int DataNode::Int(const std::string& name, int min, int max) const {
+    const nlohmann::json& v = Field(name);
+    double d = 0;
+    if (v.is_number_integer() || v.is_number_unsigned()) d = v.get<double>();
+    else if (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>()) d = v.get<double>();
+    else Fail(name, std::string("expected an integer, got ") + KindOf(v));
+    if (d < min || d > max)
+        Fail(name, "must be between " + std::to_string(min) + " and " + std::to_string(max) + ", got " + v.dump());
+    return static_cast<int>(d);
+}
+
+int DataNode::Int(const std::string& name, int fallback, int min, int max) const {
+    return Has(name) ? Int(name, min, max) : fallback;
+}
+
+float DataNode::Float(const std::string& name, float min, float max) const {
+    const nlohmann::json& v = Field(name);
+    if (!v.is_number()) Fail(name, std::string("expected a number, got ") + KindOf(v));
+    const double d = v.get<double>();
+    if (!(d >= min && d <= max)) {
+        std::ostringstream range;
+        range << "must be between " << min << " and " << max << ", got " << v.dump();
+        Fail(name, range.str());
+    }
+    return static_cast<float>(d);
+}
+
+float DataNode::Float(const std::string& name, float fallback, float min, float max) const {
+    return Has(name) ? Float(name, min, max) : fallback;
+}
+
+bool DataNode::Bool(const std::string& name) const {
+    const nlohmann::json& v = Field(name);
+    if (!v.is_boolean()) Fail(name, std::string("expected true or false, got ") + KindOf(v));
+    return v.get<bool>();
+}
+
+bool DataNode::Bool(const std::string& name, bool fallback) const { return Has(name) ? Bool(name) : fallback; }
+
+std::string DataNode::Text(const std::string& name) const {
+    const nlohmann::json& v = Field(name);
+    if (!v.is_string()) Fail(name, std::string("expected text, got ") + KindOf(v));
+    return v.get<std::string>();
+}
+
+std::string DataNode::Text(const std::string& name, const std::string& fallback) const {
+    return Has(name) ? Text(name) : fallback;
+}
+
+DataNode DataNode::Object(const std::string& name) const {
+    const nlohmann::json& v = Field(name);
+    if (!v.is_object()) Fail(name, std::string("expected an object, got ") + KindOf(v));
+    return DataNode(file_, Where(name), v);
+}
+
+std::vector<DataNode> DataNode::Array(const std::string& name, size_t minSize) const {
+    const nlohmann::json& v = Field(name);
+    if (!v.is_array()) Fail(name, std::string("expected a list, got ") + KindOf(v));
+    if (v.size() < minSize) Fail(name, "needs at least " + std::to_string(minSize) + " entries, has " + std::to_string(v.size()));
+    return DataNode(file_, Where(name), v).Elements();
+}
+
+std::vector<DataNode> DataNode::Elements() const {
+    if (!json_->is_array()) Fail("", std::string("expected a list, got ") + KindOf(*json_));
+    std::vector<DataNode> out;
+    for (size_t i = 0; i < json_->size(); ++i)
+        out.emplace_back(file_, path_ + "[" + std::to_string(i) + "]", (*json_)[i]);
+    return out;
+}
+
+DataFile DataFile::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw DataError(file.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(file.filename().string(), text.str());
+}
+
+DataFile DataFile::Parse(std::string name, const std::string& text) {
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw DataError(name + ": not valid JSON (" + e.what() + ")");
+    }
+    if (!json.is_object()) throw DataError(name + ": the top level must be an object, got " + KindOf(json));
+    return DataFile(std::move(name), std::move(json));
+}
+
+}  // namespace engine
