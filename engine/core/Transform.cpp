@@ -20,13 +20,9 @@ PATROL_REFLECT(Transform) {
 }
 
 void Transform::MarkDirty() {
+    // Every descendant's pose changes too, so every version is bumped, even of
+    // transforms whose cached matrix is already stale.
     ++version_;
-    if (dirty_) {
-        // Already dirty: the subtree is too, unless a child was attached since.
-        for (Transform* child : children_)
-            if (!child->dirty_) child->MarkDirty();
-        return;
-    }
     dirty_ = true;
     for (Transform* child : children_) child->MarkDirty();
 }

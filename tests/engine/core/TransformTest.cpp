@@ -143,3 +143,23 @@ TEST(TransformHierarchy, LookAtAndRotateAround) {
 
 }  // namespace
 }  // namespace core_test
+
+namespace core_test {
+namespace {
+
+TEST(TransformHierarchy, MovingAnAncestorBumpsEveryDescendantsVersion) {
+    testing_support::TestWorld tw;
+    engine::Transform& root = tw->CreateGameObject("root").transform();
+    engine::Transform& mid = tw->CreateGameObject("mid", &root).transform();
+    engine::Transform& leaf = tw->CreateGameObject("leaf", &mid).transform();
+    for (int move = 0; move < 3; ++move) {
+        // No pose is read between the moves, so the cached matrices stay stale.
+        const uint64_t before = leaf.version();
+        root.SetLocalPosition({static_cast<float>(move), 0, 0});
+        EXPECT_GT(leaf.version(), before) << "move " << move;
+    }
+    EXPECT_NEAR(leaf.position().x, 2, 1e-5f);
+}
+
+}  // namespace
+}  // namespace core_test
