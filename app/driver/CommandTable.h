@@ -41,5 +41,6 @@ void AddStaticCommands(CommandTable& table);
 void AddPrefsCommands(CommandTable& table);
 void AddLogCommands(CommandTable& table);
 void AddApplicationCommands(CommandTable& table);
+void AddUiCommands(CommandTable& table, Session& session);
 
 }  // namespace app::driver

@@ -48,6 +48,7 @@ Driver::Driver(DriverOptions options, const std::function<void(Session&, Command
     AddPrefsCommands(commands_);
     AddLogCommands(commands_);
     AddApplicationCommands(commands_);
+    AddUiCommands(commands_, *session_);
     if (setUp) setUp(*session_, commands_);
 }
 

@@ -16,7 +16,8 @@ Json ObjectReference(Session& session, const engine::Object& object) {
                 {"name", go->name()},
                 {"active", go->activeInHierarchy()},
                 {"activeSelf", go->activeSelf()}};
-    // A UI element's state: the referenced component's, or the object's first.
+    // A UI element's state: the referenced component's, or every UI element's of
+    // the object (a button object's image and button together).
     auto addState = [&](const engine::Component& c) {
         for (const auto& state : session.uiState)
             if (state(c, ref)) return true;
@@ -25,8 +26,7 @@ Json ObjectReference(Session& session, const engine::Object& object) {
     if (component) {
         addState(*component);
     } else {
-        for (const auto& c : go->components())
-            if (addState(*c)) break;
+        for (const auto& c : go->components()) addState(*c);
     }
     return ref;
 }

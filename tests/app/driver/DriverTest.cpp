@@ -299,3 +299,66 @@ TEST(DriverProcess, StandardOutputHoldsOnlyOneReplyPerLine) {
 
 }  // namespace
 }  // namespace app_test
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace app_test {
+namespace {
+
+void BuildMenu(engine::World& w) {
+    w.Construct([&] {
+        engine::GameObject& canvas = engine::CreateUiObject(w, "Canvas", nullptr).gameObject();
+        canvas.AddComponent<engine::Canvas>();
+        engine::GameObject& play = engine::CreateUiObject(w, "Play", &canvas.transform()).gameObject();
+        play.AddComponent<engine::Image>()->SetFillAmount(0.5f);
+        auto* button = play.AddComponent<engine::Button>();
+        auto* counter = canvas.AddComponent<Counter>();
+        button->onClick.AddBoundCall({engine::Ref<engine::Object>(counter), "", "Add", engine::Value(10)});
+        engine::GameObject& label = engine::CreateUiObject(w, "Label", &play.transform()).gameObject();
+        label.AddComponent<engine::Text>()->SetText("PLAY");
+        engine::GameObject& locked = engine::CreateUiObject(w, "Locked", &canvas.transform()).gameObject();
+        locked.AddComponent<engine::Image>();
+        locked.AddComponent<engine::Button>()->SetInteractable(false);
+    });
+}
+
+class DriverUiTest : public ::testing::Test {
+protected:
+    DriverUiTest() : driver(DriverOptions{}, [](app::driver::Session& s, app::driver::CommandTable&) {
+        s.world().RegisterScene("Menu", BuildMenu);
+    }) {}
+    Json Send(const Json& command) { return Json::parse(driver.Handle(command.dump())); }
+    Driver driver;
+};
+
+TEST_F(DriverUiTest, ClickRunsTheBoundCallOrSaysWhyNot) {
+    Send({{"op", "boot"}});
+    EXPECT_TRUE(Send({{"op", "click"}, {"path", "Canvas/Play"}})["ok"]);
+    EXPECT_EQ(Send({{"op", "get"}, {"component", "Counter"}, {"field", "count"}})["value"], 10);
+    const Json locked = Send({{"op", "click"}, {"path", "Canvas/Locked"}});
+    EXPECT_FALSE(locked["ok"]);
+    EXPECT_NE(locked["error"].get<std::string>().find("not interactable"), std::string::npos) << locked;
+    Send({{"op", "call"}, {"path", "Canvas/Play"}, {"component", "GameObject"}, {"method", "SetActive"}, {"args", {false}}});
+    const Json inactive = Send({{"op", "click"}, {"path", "Canvas/Play"}});
+    EXPECT_FALSE(inactive["ok"]);
+    EXPECT_NE(inactive["error"].get<std::string>().find("inactive"), std::string::npos) << inactive;
+}
+
+TEST_F(DriverUiTest, ReferencesAndTheUiCommandCarryWidgetState) {
+    Send({{"op", "boot"}});
+    const Json play = Send({{"op", "find"}, {"path", "Canvas/Play"}});
+    EXPECT_EQ(play["fill"], 0.5);
+    EXPECT_EQ(play["interactable"], true);
+    EXPECT_EQ(play["enabled"], true);
+    const Json ui = Send({{"op", "ui"}, {"path", "Canvas/Play/Label"}});
+    ASSERT_EQ(ui["elements"].size(), 1u) << ui;
+    EXPECT_EQ(ui["elements"][0]["type"], "Text");
+    EXPECT_EQ(ui["elements"][0]["text"], "PLAY");
+}
+
+}  // namespace
+}  // namespace app_test
