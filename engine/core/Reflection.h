@@ -185,7 +185,8 @@ public:
                  M converted{};
                  std::string error;
                  if (!ValueTraits<M>::From(v, converted, error))
-                     return name + ": expected " + ValueTraits<M>::kName + ", got " + v.kindName();
+                     return name + ": expected " + ValueTraits<M>::kName + ", got " + v.kindName() +
+                            (error.empty() ? "" : " (" + error + ")");
                  (static_cast<T&>(o).*setter)(std::move(converted));
                  return {};
              }});
@@ -256,7 +257,8 @@ public:
                  V converted{};
                  std::string error;
                  if (!ValueTraits<V>::From(v, converted, error))
-                     return name + ": expected " + ValueTraits<V>::kName + ", got " + v.kindName();
+                     return name + ": expected " + ValueTraits<V>::kName + ", got " + v.kindName() +
+                            (error.empty() ? "" : " (" + error + ")");
                  setter(std::move(converted));
                  return {};
              }});

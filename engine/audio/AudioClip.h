@@ -1,0 +1,71 @@
+#pragma once
+// A sound held in memory as interleaved float PCM (mono or stereo). Clips are
+// shared resources: sources, one-shots and the mixer thread hold them through
+// shared_ptr, and their samples never change after creation, so the mixer may
+// read them without a lock.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+class AudioClip final : public Object, public std::enable_shared_from_this<AudioClip> {
+    PATROL_OBJECT(AudioClip, Object);
+
+    // `samples` are interleaved frames of `channels` values in [-1, 1]. Throws
+    // std::invalid_argument naming the clip and the bad parameter.
+    static std::shared_ptr<AudioClip> Create(std::string name, int channels, int frequency,
+                                             std::vector<float> samples);
+    static std::shared_ptr<AudioClip> CreateFromInt16(std::string name, int channels, int frequency,
+                                                      std::span<const int16_t> samples);
+
+    const std::string& name() const { return name_; }
+    int channels() const { return channels_; }
+    int frequency() const { return frequency_; }
+    // Sample frames (one value per channel each).
+    int64_t samples() const { return static_cast<int64_t>(data_.size()) / channels_; }
+    // Seconds.
+    float length() const { return static_cast<float>(lengthSeconds()); }
+    double lengthSeconds() const { return static_cast<double>(samples()) / frequency_; }
+    std::span<const float> data() const { return data_; }
+
+    // The value of `channel` at fractional frame `frame`, linearly interpolated;
+    // 0 outside the clip. `wrap` reads past the end from the start (loops).
+    float SampleAt(double frame, int channel, bool wrap) const;
+
+    struct Private {};  // lets make_shared reach the constructor, nobody else
+    AudioClip(Private, std::string name, int channels, int frequency, std::vector<float> samples);
+
+private:
+    std::string name_;
+    int channels_;
+    int frequency_;
+    std::vector<float> data_;
+};
+
+// Clips are fields of game behaviours: they travel as object references.
+template <>
+struct ValueTraits<std::shared_ptr<AudioClip>> {
+    static constexpr const char* kName = "object";
+    static Value To(const std::shared_ptr<AudioClip>& v) { return Ref<Object>(v.get()); }
+    static bool From(const Value& v, std::shared_ptr<AudioClip>& out, std::string& error) {
+        if (v.isNull()) return out = nullptr, true;
+        if (!v.is<Ref<Object>>()) return false;
+        Object* object = v.as<Ref<Object>>().get();
+        if (!object) return out = nullptr, true;
+        auto* clip = dynamic_cast<AudioClip*>(object);
+        if (!clip) {
+            error = "the object is not an audio clip";
+            return false;
+        }
+        out = clip->shared_from_this();
+        return true;
+    }
+};
+
+}  // namespace engine
