@@ -2,7 +2,7 @@
 DEPS := cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libbullet-dev \
         libimgui-dev libglm-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev \
         libstb-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev \
-        xvfb xauth
+        xvfb xauth libgl1-mesa-dri
 JOBS ?= $(shell nproc)
 CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
