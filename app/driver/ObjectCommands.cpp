@@ -61,25 +61,25 @@ void AddObjectCommands(CommandTable& table) {
         return reply;
     });
     table.Add("get", [](Session& s, const Json& c) {
-        engine::Component& comp = ResolveComponent(s, c);
+        engine::Object& owner = ResolveMemberOwner(s, c);
         const std::string name = TextArg(c, "field");
-        const engine::TypeInfo::Field* field = comp.GetType().FindField(name);
-        if (!field) throw DriverError(comp.GetType().name() + " has no field " + name);
-        return Json{{"value", EncodeValue(s, field->get(comp))}};
+        const engine::TypeInfo::Field* field = owner.GetType().FindField(name);
+        if (!field) throw DriverError(owner.GetType().name() + " has no field " + name);
+        return Json{{"value", EncodeValue(s, field->get(owner))}};
     });
     table.Add("set", [](Session& s, const Json& c) {
-        engine::Component& comp = ResolveComponent(s, c);
+        engine::Object& owner = ResolveMemberOwner(s, c);
         const std::string name = TextArg(c, "field");
-        const engine::TypeInfo::Field* field = comp.GetType().FindField(name);
-        if (!field) throw DriverError(comp.GetType().name() + " has no field " + name);
+        const engine::TypeInfo::Field* field = owner.GetType().FindField(name);
+        if (!field) throw DriverError(owner.GetType().name() + " has no field " + name);
         const engine::Value value = DecodeValue(s, Required(c, "value"), field->typeName);
-        const std::string error = field->set(comp, value);
+        const std::string error = field->set(owner, value);
         if (!error.empty()) throw DriverError(error);
         return Json::object();
     });
     table.Add("call", [](Session& s, const Json& c) {
-        engine::Component& comp = ResolveComponent(s, c);
-        return CallOperation(s, &comp, comp.GetType(), c, false);
+        engine::Object& owner = ResolveMemberOwner(s, c);
+        return CallOperation(s, &owner, owner.GetType(), c, false);
     });
     table.Add("count", [](Session& s, const Json& c) {
         const engine::TypeInfo& type = ResolveType(TextArg(c, "component"));

@@ -51,6 +51,14 @@ engine::GameObject& ResolveObject(Session& session, const Json& command) {
     throw DriverError("no target: give component, path or tag");
 }
 
+engine::Object& ResolveMemberOwner(Session& session, const Json& command) {
+    if (command.contains("component") && command["component"] == "GameObject") {
+        if (engine::GameObject* go = ObjectByPathOrTag(session, command)) return *go;
+        throw DriverError("component GameObject needs a path or tag target");
+    }
+    return ResolveComponent(session, command);
+}
+
 engine::Component& ResolveComponent(Session& session, const Json& command) {
     const std::string typeName = TextArg(command, "component");
     const engine::TypeInfo& type = ResolveType(typeName);

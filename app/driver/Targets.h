@@ -12,6 +12,9 @@ engine::GameObject& ResolveObject(Session& session, const Json& command);
 // The component named by "component" on the target object, or the index-th live
 // component of that type when the target is the component alone.
 engine::Component& ResolveComponent(Session& session, const Json& command);
+// What get, set and call act on: the component as above, or the target object
+// itself when "component" is "GameObject".
+engine::Object& ResolveMemberOwner(Session& session, const Json& command);
 const engine::TypeInfo& ResolveType(const std::string& name);
 
 }  // namespace app::driver

@@ -342,7 +342,10 @@ TEST_F(DriverUiTest, ClickRunsTheBoundCallOrSaysWhyNot) {
     const Json locked = Send({{"op", "click"}, {"path", "Canvas/Locked"}});
     EXPECT_FALSE(locked["ok"]);
     EXPECT_NE(locked["error"].get<std::string>().find("not interactable"), std::string::npos) << locked;
-    Send({{"op", "call"}, {"path", "Canvas/Play"}, {"component", "GameObject"}, {"method", "SetActive"}, {"args", {false}}});
+    EXPECT_TRUE(Send({{"op", "call"}, {"path", "Canvas/Play"}, {"component", "GameObject"}, {"method", "SetActive"},
+                      {"args", {false}}})["ok"]);
+    EXPECT_EQ(Send({{"op", "get"}, {"path", "Canvas/Play"}, {"component", "GameObject"}, {"field", "activeSelf"}})["value"],
+              false);
     const Json inactive = Send({{"op", "click"}, {"path", "Canvas/Play"}});
     EXPECT_FALSE(inactive["ok"]);
     EXPECT_NE(inactive["error"].get<std::string>().find("inactive"), std::string::npos) << inactive;
