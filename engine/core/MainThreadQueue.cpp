@@ -1,5 +1,9 @@
 #include "engine/core/MainThreadQueue.h"
 
+#include <exception>
+
+#include "engine/core/Log.h"
+
 namespace engine {
 
 void MainThreadQueue::Post(std::function<void()> work) {
@@ -8,14 +12,28 @@ void MainThreadQueue::Post(std::function<void()> work) {
 }
 
 size_t MainThreadQueue::Drain() {
+    // The batch is local, so work that drains the queue itself is safe; it only
+    // runs what was posted before it.
+    std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(mutex_);
         if (queue_.empty()) return 0;
-        running_.swap(queue_);
+        batch.swap(queue_);
+        queue_.swap(spare_);  // keeps a buffer's capacity for the next posts
     }
-    const size_t n = running_.size();
-    for (auto& work : running_) work();
-    running_.clear();  // keeps its capacity for the next frame
+    for (auto& work : batch) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("Queued work failed: ") + e.what());
+        } catch (...) {
+            Debug::LogError("Queued work failed");
+        }
+    }
+    const size_t n = batch.size();
+    batch.clear();
+    std::lock_guard lock(mutex_);
+    if (spare_.capacity() < batch.capacity()) spare_.swap(batch);
     return n;
 }
 

@@ -18,7 +18,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queue_;
-    std::vector<std::function<void()>> running_;
+    std::vector<std::function<void()>> spare_;  // an empty buffer with capacity
 };
 
 }  // namespace engine

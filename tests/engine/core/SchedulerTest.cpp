@@ -265,3 +265,26 @@ TEST_F(SchedulerTest, WorkPostedWhileDrainingWaitsForTheNextFrame) {
 
 }  // namespace
 }  // namespace core_test
+
+namespace core_test {
+namespace {
+
+TEST(MainThreadQueue, WorkMayDrainTheQueueAndAFailureDoesNotStopTheRest) {
+    testing_support::TestWorld tw;
+    engine::MainThreadQueue& q = tw->mainThread();
+    std::vector<int> ran;
+    q.Post([&] {
+        ran.push_back(1);
+        q.Post([&] { ran.push_back(3); });
+        q.Drain();  // nested: runs what was posted so far (3)
+    });
+    q.Post([&]() { throw std::runtime_error("boom"); });
+    q.Post([&] { ran.push_back(2); });
+    EXPECT_EQ(q.Drain(), 3u);
+    EXPECT_EQ(ran, (std::vector<int>{1, 3, 2}));
+    EXPECT_TRUE(tw.LogContains("Queued work failed: boom"));
+    EXPECT_EQ(q.Drain(), 0u) << "nothing runs twice";
+}
+
+}  // namespace
+}  // namespace core_test
