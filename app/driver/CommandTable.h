@@ -42,5 +42,6 @@ void AddPrefsCommands(CommandTable& table);
 void AddLogCommands(CommandTable& table);
 void AddApplicationCommands(CommandTable& table);
 void AddUiCommands(CommandTable& table, Session& session);
+void AddAdsCommands(CommandTable& table);
 
 }  // namespace app::driver

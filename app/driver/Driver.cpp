@@ -5,6 +5,9 @@
 #include <iostream>
 #include <random>
 
+#include "platform/adsdk/AdsPlatform.h"
+#include "platform/analytics/AnalyticsServices.h"
+
 namespace app::driver {
 namespace {
 
@@ -40,6 +43,9 @@ Driver::Driver(DriverOptions options, const std::function<void(Session&, Command
     world->log().SetEcho(stderr);
     world->log().SetCapture(true);
     session_ = std::make_unique<Session>(std::move(world), clockRef);
+    // The simulated phone's ad networks and analytics keep their files here.
+    adsdk::AdsPlatform::Install(session_->world(), {dataDir_, adsdk::Delivery::Pumped});
+    analytics::AnalyticsServices::Install(session_->world(), {.dataDirectory = dataDir_, .delivery = adsdk::Delivery::Pumped});
 
     AddTimeCommands(commands_);
     AddSceneCommands(commands_);
@@ -49,6 +55,7 @@ Driver::Driver(DriverOptions options, const std::function<void(Session&, Command
     AddLogCommands(commands_);
     AddApplicationCommands(commands_);
     AddUiCommands(commands_, *session_);
+    AddAdsCommands(commands_);
     if (setUp) setUp(*session_, commands_);
 }
 

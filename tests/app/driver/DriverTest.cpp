@@ -365,3 +365,72 @@ TEST_F(DriverUiTest, ReferencesAndTheUiCommandCarryWidgetState) {
 
 }  // namespace
 }  // namespace app_test
+
+#include "platform/adsdk/AdsPlatform.h"
+#include "platform/adsdk/InterstitialAd.h"
+#include "platform/analytics/AnalyticsServices.h"
+
+namespace app_test {
+namespace {
+
+class DriverAdsTest : public ::testing::Test {
+protected:
+    DriverAdsTest() : driver(DriverOptions{}, [](app::driver::Session& s, app::driver::CommandTable&) {
+        s.world().RegisterScene("Empty", [](engine::World&) {});
+    }) {
+        Send({{"op", "boot"}});
+    }
+    Json Send(const Json& command) { return Json::parse(driver.Handle(command.dump())); }
+    Driver driver;
+};
+
+TEST_F(DriverAdsTest, ConfiguresTheNetworksAndRefusesWhatTheyDoNotHave) {
+    EXPECT_TRUE(Send({{"op", "ads"}, {"network", "main"}, {"format", "interstitial"}, {"fill", false}, {"latency_ms", 50}})["ok"]);
+    struct Case {
+        Json command;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{{"op", "ads"}, {"network", "third"}, {"format", "banner"}}, "network must be main or second, not third"},
+        {{{"op", "ads"}, {"network", "main"}, {"format", "video"}}, "format must be interstitial, rewarded"},
+        {{{"op", "ads"}, {"network", "main"}, {"format", "banner"}, {"latency_ms", -5}}, "latency_ms must be between 0 and 600000"},
+        {{{"op", "ads"}, {"network", "main"}, {"format", "banner"}, {"fill", "yes"}}, "fill must be true or false"},
+        {{{"op", "ad"}, {"action", "close"}}, ""},  // nothing on screen: the SDK says why
+        {{{"op", "ad"}, {"action", "dance"}}, "action must be close, complete, skip or click, not dance"},
+    };
+    for (const Case& c : cases) {
+        const Json reply = Send(c.command);
+        EXPECT_FALSE(reply["ok"]) << c.command;
+        EXPECT_EQ(reply["error"].get<std::string>().rfind(c.error, 0), 0u) << reply;
+    }
+}
+
+TEST_F(DriverAdsTest, AShownInterstitialIsOnScreenUntilThePlayerClosesIt) {
+    EXPECT_EQ(Send({{"op", "adscreen"}}), (Json{{"ok", true}, {"fullscreen", nullptr}, {"banners", Json::array()}}));
+    auto& ads = adsdk::AdsPlatform::Of(driver.session().world());
+    std::shared_ptr<adsdk::InterstitialAd> loaded;
+    adsdk::InterstitialAd::Load(ads.sdk(), ads.sdk().ids().interstitial, {},
+                                [&](std::shared_ptr<adsdk::InterstitialAd> ad, std::optional<adsdk::AdError>) {
+                                    loaded = std::move(ad);
+                                });
+    Send({{"op", "advance"}, {"seconds", 0.5}});
+    ASSERT_TRUE(loaded) << "filled after the default latency";
+    loaded->Show();
+    Send({{"op", "frames"}, {"count", 1}});
+    const Json screen = Send({{"op", "adscreen"}});
+    EXPECT_EQ(screen["fullscreen"]["network"], "main");
+    EXPECT_EQ(screen["fullscreen"]["format"], "interstitial");
+    EXPECT_EQ(screen["fullscreen"]["placement"], "test/interstitial");
+    EXPECT_TRUE(Send({{"op", "ad"}, {"action", "complete"}})["ok"]);
+    Send({{"op", "frames"}, {"count", 1}});
+    EXPECT_TRUE(Send({{"op", "adscreen"}})["fullscreen"].is_null());
+}
+
+TEST_F(DriverAdsTest, EventsAreReadOnce) {
+    analytics::AnalyticsServices::Of(driver.session().world()).client().LogEvent("level_start");
+    EXPECT_EQ(Send({{"op", "events"}})["events"], (Json{{{"sdk", "analytics"}, {"name", "level_start"}}}));
+    EXPECT_EQ(Send({{"op", "events"}})["events"], Json::array());
+}
+
+}  // namespace
+}  // namespace app_test
