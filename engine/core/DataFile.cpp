@@ -116,7 +116,7 @@ DataFile DataFile::Load(const std::filesystem::path& file) {
     if (!in) throw DataError(file.string() + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(file.string(), text.str());
+    return Parse(file.filename().string(), text.str());
 }
 
 DataFile DataFile::Parse(std::string name, const std::string& text) {
