@@ -366,6 +366,10 @@ void World::DestroyEverything() {
             if (!go->transform().parent()) MarkDestroyed(*go);
         SweepDestroyed();
     }
+    // Objects still made by OnDestroy handlers after that many rounds go without
+    // their callbacks, but systems still drop every reference to them.
+    for (auto& go : objects_)
+        for (auto& c : go->components_) DestroyComponentNow(*c);
     objects_.clear();
 }
 
