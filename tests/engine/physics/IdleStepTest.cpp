@@ -1,31 +1,10 @@
 // A physics step where nothing changes allocates nothing, touching pairs and
 // their Stay callbacks included.
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "PhysicsFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsScene.h"
-
-// GCC sees the replaced operators inlined next to malloc/free and warns wrongly.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCount.h"
 
 namespace physics_test {
 namespace {
@@ -60,9 +39,9 @@ TEST_F(IdleStep, AllocatesNothingOnceTheSceneHasSettled) {
     ASSERT_TRUE(counters[2]->GetComponent<engine::Rigidbody>()->IsSleeping())
         << "asleep, it still touches both";
     const int staysBefore = counters[2]->stays;
-    const uint64_t before = g_allocations.load();
+    const uint64_t before = testing_support::AllocationCount();
     Steps(50);
-    EXPECT_EQ(g_allocations.load() - before, 0u);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
     EXPECT_EQ(counters[2]->stays - staysBefore, 100) << "ground and zone, every step";
 }
 
