@@ -1,0 +1,36 @@
+#include "app/render/GlSky.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/render/SceneShaders.h"
+
+namespace app::render {
+
+GlSky::GlSky()
+    : program_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      inverseViewProjection_(program_.Uniform("uInverseViewProjection")),
+      cameraPosition_(program_.Uniform("uCameraPosition")),
+      zenith_(program_.Uniform("uZenith")),
+      horizon_(program_.Uniform("uHorizon")) {
+    glGenVertexArrays(1, &vertexArray_);
+}
+
+GlSky::~GlSky() { glDeleteVertexArrays(1, &vertexArray_); }
+
+void GlSky::Draw(const engine::Matrix4& viewProjection, const engine::Vector3& eye, const engine::Color& zenith,
+                 const engine::Color& horizon) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(program_.id());
+    glUniformMatrix4fv(inverseViewProjection_, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
+    glUniform3f(cameraPosition_, eye.x, eye.y, eye.z);
+    glUniform3f(zenith_, zenith.r, zenith.g, zenith.b);
+    glUniform3f(horizon_, horizon.r, horizon.g, horizon.b);
+    glBindVertexArray(vertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+}  // namespace app::render

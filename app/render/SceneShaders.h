@@ -1,0 +1,23 @@
+#pragma once
+// GLSL 3.30 sources of the scene: one program draws every instanced surface
+// (lit meshes, unlit sprites, blob shadows; the per-instance pattern picks the
+// look), another the skybox gradient behind them.
+
+namespace app::render::shaders {
+
+// Vertex attribute locations shared by the mesh cache and the scene program.
+inline constexpr unsigned kPosition = 0;
+inline constexpr unsigned kNormal = 1;
+inline constexpr unsigned kUv = 2;
+inline constexpr unsigned kModel = 3;  // four columns: 3..6
+inline constexpr unsigned kColor = 7;
+inline constexpr unsigned kEmission = 8;
+inline constexpr unsigned kPatternTransform = 9;
+inline constexpr unsigned kParams = 10;
+
+extern const char* const kSceneVertex;
+extern const char* const kSceneFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+
+}  // namespace app::render::shaders
