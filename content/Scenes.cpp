@@ -1,11 +1,17 @@
 #include "content/Scenes.h"
 
+#include "content/menu/MenuScene.h"
+#include "content/sandbox/Sandbox.h"
+#include "content/splash/Splash.h"
 #include "engine/core/World.h"
 
 namespace content {
 
-void RegisterScenes(engine::World&) {
+void RegisterScenes(engine::World& world) {
     // The splash, menu and gameplay scenes register here as they are built.
+    world.RegisterScene("Splash", BuildSplash);
+    world.RegisterScene("MenuScene_KT", BuildMenuScene);
+    world.RegisterScene("Sandbox", BuildSandbox);
 }
 
 }  // namespace content

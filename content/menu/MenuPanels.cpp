@@ -1,0 +1,110 @@
+#include "content/menu/MenuPanels.h"
+
+#include "content/ui/UiBuilders.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frontend/MainMenu_KT.h"
+
+namespace content::menu {
+
+using engine::Vector2;
+namespace palette = ui::palette;
+
+void BindMenu(const MenuBuild& build, engine::Button& button, std::string operation,
+              std::optional<engine::Value> argument) {
+    ui::BindCall(button, build.menuObject, "MainMenu_KT", std::move(operation), std::move(argument));
+}
+
+engine::Transform& MakeModal(const MenuBuild& build, std::string name, Vector2 size, std::string title) {
+    engine::GameObject& shade = ui::MakePanel(build.world, std::move(name), build.canvas, ui::Fill(), palette::kShade);
+    shade.SetActive(false);
+    engine::GameObject& window =
+        ui::MakePanel(build.world, "Window", shade.transform(), ui::At({0.5f, 0.5f}, {0, 0}, size), palette::kPanelRaised);
+    window.GetComponent<engine::Image>()->SetSprite("panel");
+    ui::MakeText(build.world, "Title", window.transform(), ui::At({0.5f, 1}, {0, -18}, {size.x - 80, 56}),
+                 std::move(title), 38, palette::kAccent);
+    return window.transform();
+}
+
+void BuildTopBar(const MenuBuild& build) {
+    engine::GameObject& bar = ui::MakePanel(build.world, "TopBar", build.canvas, ui::TopBand(72), palette::kPanel);
+    engine::Transform& t = bar.transform();
+    ui::MakeIcon(build.world, "CoinIcon", t, ui::At({0, 0.5f}, {24, 0}, {44, 44}), "coin", palette::kAccent);
+    build.menu.CoinText = &ui::MakeText(build.world, "Coins", t, ui::At({0, 0.5f}, {80, 0}, {260, 48}), "0", 32,
+                                        palette::kInk, engine::TextAlignment::MiddleLeft);
+
+    engine::Button& exit = ui::MakeButton(build.world, "Exit", t, ui::At({1, 0.5f}, {-16, 0}, {56, 56}), "",
+                                          palette::kDanger);
+    exit.GetComponent<engine::Image>()->SetSprite("close");
+    BindMenu(build, exit, "QuitBtnEvent");
+    engine::Button& settings = ui::MakeButton(build.world, "Settings", t, ui::At({1, 0.5f}, {-88, 0}, {56, 56}), "",
+                                              palette::kInk);
+    settings.GetComponent<engine::Image>()->SetSprite("settings");
+    BindMenu(build, settings, "ShowSettingsPanel");
+
+    // The title sits on a band of its own so the scene behind never washes it out.
+    engine::GameObject& banner = ui::MakePanel(build.world, "Banner", build.canvas,
+                                               ui::At({0, 1}, {0, -92}, {560, 150}), palette::kPanel);
+    banner.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    ui::MakeText(build.world, "Title", banner.transform(), ui::At({0, 1}, {48, -8}, {500, 100}), "<b>PATROL</b>", 84,
+                 palette::kInk, engine::TextAlignment::MiddleLeft);
+    ui::MakeText(build.world, "Subtitle", banner.transform(), ui::At({0, 0}, {52, 12}, {500, 36}),
+                 "Police pursuit driving", 26, palette::kAccent, engine::TextAlignment::MiddleLeft);
+}
+
+engine::Button& BuildMainButtons(const MenuBuild& build) {
+    constexpr float kWidth = 360;
+    engine::RectTransform& column =
+        ui::MakeRect(build.world, "MainButtons", build.canvas, ui::At({1, 0.5f}, {-48, -20}, {kWidth, 500}));
+    engine::Transform& t = column.transform();
+    float top = 0;
+    auto next = [&](const char* name, const char* label, const engine::Color& color, float height) -> engine::Button& {
+        engine::Button& button =
+            ui::MakeButton(build.world, name, t, ui::At({0.5f, 1}, {0, -top}, {kWidth, height}), label, color,
+                           height > 80 ? 40 : ui::kLabelSize);
+        top += height + 14;
+        return button;
+    };
+    BindMenu(build, next("Play", "PLAY", palette::kGo, 100), "PlayButtonClick");
+    // The garage and level selection are screens of their own; the menu's
+    // stand-ins say so until they are in the scene.
+    MainMenu_KT* menu = &build.menu;
+    ui::BindAction(next("Garage", "GARAGE", palette::kButton, 64), [menu = engine::Ref<MainMenu_KT>(menu)] {
+        if (menu) menu->OpenGarage();
+    });
+    ui::BindAction(next("Levels", "LEVELS", palette::kButton, 64), [menu = engine::Ref<MainMenu_KT>(menu)] {
+        if (menu) menu->OpenLevelSelection();
+    });
+    engine::Button& dailyReward = next("DailyReward", "DAILY REWARD", palette::kAccent, 64);
+    BindMenu(build, next("MoreGames", "MORE GAMES", palette::kQuiet, 56), "MoreGamesEvent");
+    BindMenu(build, next("RateUs", "RATE US", palette::kQuiet, 56), "RateUsButtonEvent");
+
+    engine::Button& terms = ui::MakeButton(build.world, "Terms", build.canvas, ui::At({0, 0}, {24, 20}, {240, 40}),
+                                           "Terms of service", {0, 0, 0, 0}, 18);
+    BindMenu(build, terms, "Tremsandpolice");
+    return dailyReward;
+}
+
+void BuildExitDialog(const MenuBuild& build) {
+    engine::Transform& window = MakeModal(build, "ExitDialog", {580, 300}, "Leave the patrol?");
+    build.menu.ExitDialog = &window.parent()->gameObject();
+    ui::MakeText(build.world, "Question", window, ui::At({0.5f, 0.5f}, {0, 10}, {500, 60}),
+                 "Your progress is saved.", 24, palette::kInk);
+    BindMenu(build, ui::MakeButton(build.world, "Yes", window, ui::At({0.5f, 0}, {-130, 32}, {220, 64}), "QUIT",
+                                   palette::kDanger),
+             "Yes");
+    BindMenu(build, ui::MakeButton(build.world, "No", window, ui::At({0.5f, 0}, {130, 32}, {220, 64}), "STAY",
+                                   palette::kGo),
+             "No");
+}
+
+void BuildRewardedMessage(const MenuBuild& build) {
+    engine::GameObject& toast =
+        ui::MakePanel(build.world, "Rewarded", build.canvas, ui::At({0.5f, 0}, {0, 120}, {600, 84}), palette::kPanel);
+    toast.SetActive(false);
+    ui::MakeText(build.world, "Message", toast.transform(), ui::Fill(8), "", 28, palette::kAccent);
+    build.menu.rewarded = &toast;
+}
+
+}  // namespace content::menu

@@ -1,0 +1,45 @@
+#include "content/menu/MenuScene.h"
+
+#include "content/menu/MenuBackdrop.h"
+#include "content/menu/MenuPanels.h"
+#include "content/ui/UiBuilders.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/frontend/MainMenu_KT.h"
+#include "game/frontend/Main_Menu_Script_Only.h"
+#include "game/frontend/SoundManagerBuilder.h"
+#include "platform/sceneloader/SceneLoaderBuilder.h"
+#include "platform/services/DailyRewards.h"
+
+namespace content {
+
+void BuildMenuScene(engine::World& world) {
+    // The splash's manager normally runs already and this copy removes
+    // itself; started straight in the menu, the copy becomes the manager.
+    frontend::BuildSoundManager(world);
+    menu::BuildMenuBackdrop(world);
+
+    engine::GameObject& menuObject = world.CreateGameObject("MainMenu");
+    auto& mainMenu = *menuObject.AddComponent<MainMenu_KT>();
+    menuObject.AddComponent<Main_Menu_Script_Only>();
+
+    engine::Canvas& canvas = ui::MakeCanvas(world, "Canvas");
+    const menu::MenuBuild build{world, menuObject, mainMenu, canvas.transform()};
+    // Later siblings draw on top and take presses first: the panels come
+    // after the buttons they cover, the daily rewards last.
+    menu::BuildTopBar(build);
+    engine::Button& dailyRewardButton = menu::BuildMainButtons(build);
+    menu::BuildRewardedMessage(build);
+    menu::BuildModeSelectionPanel(build);
+    menu::BuildModesPanel(build);
+    menu::BuildSettingsPanel(build);
+    menu::BuildExitDialog(build);
+
+    services::DailyRewards& rewards = services::BuildDailyRewardsPanel(world, &canvas.transform());
+    mainMenu.dailyRewards = &rewards;
+    ui::BindCall(dailyRewardButton, rewards.gameObject(), "DailyRewards", "OpenPanel");
+
+    sceneloader::BuildSceneLoader(world, nullptr);
+}
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#include "content/splash/Splash.h"
+
+#include "content/splash/SplashArtwork.h"
+#include "engine/core/World.h"
+#include "game/boot/Data_KT.h"
+#include "game/boot/SceneLoaderAds.h"
+#include "game/boot/Splash_KT.h"
+#include "game/frontend/SoundManagerBuilder.h"
+#include "platform/sceneloader/SceneLoaderBuilder.h"
+
+namespace content {
+namespace {
+
+constexpr const char* kAdsObject = "Ads";
+
+// The ads object, kept for the whole run. A load of the splash later in the
+// run (the driver can ask for one) finds the kept one and leaves it be.
+void BuildAdsObject(engine::World& world) {
+    if (world.FindByPath(kAdsObject)) return;
+    engine::GameObject& ads = world.CreateGameObject(kAdsObject);
+    world.DontDestroyOnLoad(ads);
+    // FIXME: the ads implementation (the CV_AdsCall behind the facade) is added
+    // to this object once it exists. Until then no CV_AdsCall is found and every
+    // facade call is skipped, as callers do without an ads object.
+}
+
+// Data_KT keeps itself alive from its first frame; one is enough for a run.
+void BuildEconomyObject(engine::World& world) {
+    if (Data_KT::instance) return;
+    world.Create<Data_KT>("Data_KT");
+}
+
+}  // namespace
+
+void BuildSplash(engine::World& world) {
+    BuildAdsObject(world);
+    BuildEconomyObject(world);
+    // A second manager built by a later splash removes itself when it wakes.
+    frontend::BuildSoundManager(world);
+
+    BuildSplashArtwork(world);
+    sceneloader::SceneLoader& loader = sceneloader::BuildSceneLoader(world, nullptr);
+    loader.gameObject().AddComponent<SceneLoaderAds>();
+
+    world.Create<Splash_KT>("Splash").sceneLoader = &loader;
+}
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+// Assembles the walking player: a capsule body on the character layer with
+// the third-person controller. The caller hangs the model under it.
+
+#include <string>
+
+#include "engine/core/World.h"
+
+namespace character {
+
+class ThirdPersonCharacter;
+
+struct CharacterDesign {
+    float mass = 70;
+    float radius = 0.3f;
+    float height = 1.8f;
+};
+
+ThirdPersonCharacter& BuildCharacter(engine::World& world, std::string name, const engine::Vector3& feet,
+                                     const CharacterDesign& design = {});
+
+}  // namespace character

@@ -1,0 +1,129 @@
+#include "platform/traffic/TrafficSpawner.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "platform/traffic/TrafficAI.h"
+#include "platform/traffic/TrafficCar.h"
+#include "platform/vehicle/CarBuilder.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace traffic {
+
+PATROL_REFLECT(TrafficSpawner) {
+    type.field("spawnCenter", &TrafficSpawner::spawnCenter);
+    type.field("network", &TrafficSpawner::network);
+    type.field("minimumSpacing", &TrafficSpawner::minimumSpacing);
+    type.field("carCount", &TrafficSpawner::carCount);
+    type.field("spawnMinDistance", &TrafficSpawner::spawnMinDistance);
+    type.field("spawnMaxDistance", &TrafficSpawner::spawnMaxDistance);
+    type.field("despawnDistance", &TrafficSpawner::despawnDistance);
+    type.readonly("liveCount", &TrafficSpawner::liveCount);
+    type.method("Refresh", &TrafficSpawner::Refresh);
+}
+
+namespace {
+using engine::Vector3;
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    a.y = b.y = 0;
+    return glm::length(a - b);
+}
+}  // namespace
+
+TrafficCar* BuildTrafficCar(engine::World& world, RoadNetwork* network, int index) {
+    TrafficCar* traffic = nullptr;
+    vehicle::BuildCar(world, "TrafficCar" + std::to_string(index), Vector3{0, -1000, 0}, engine::Quaternion{1, 0, 0, 0},
+                      {}, [&](vehicle::BuiltCar& car) {
+                          car.root->SetTag("TrafficCar");
+                          car.controller->externalController = true;
+                          car.controller->engineRunning = true;
+                          car.controller->useNOS = false;
+                          traffic = car.root->AddComponent<TrafficCar>();
+                          traffic->network = engine::Ref<RoadNetwork>(network);
+                          car.root->AddComponent<TrafficAI>();
+                          car.root->AddComponent<TrafficAntiRoll>();
+                      });
+    return traffic;
+}
+
+size_t TrafficSpawner::liveCount() const {
+    return static_cast<size_t>(std::count_if(cars_.begin(), cars_.end(), [](const auto& c) {
+        return c && c->gameObject().activeSelf();
+    }));
+}
+
+void TrafficSpawner::Start() { Refresh(); }
+
+void TrafficSpawner::Update() {
+    untilCheck_ -= world().time().deltaTime;
+    if (untilCheck_ > 0) return;
+    untilCheck_ = checkInterval;
+    Refresh();
+}
+
+TrafficCar* TrafficSpawner::MakeCar(int index) {
+    if (factory) return factory(world(), index);
+    return BuildTrafficCar(world(), network.get(), index);
+}
+
+bool TrafficSpawner::PlaceCar(TrafficCar& car) {
+    if (!network || network->pointCount() == 0 || !spawnCenter) return false;
+    const Vector3 centre = spawnCenter->position();
+    const auto pointCount = static_cast<uint32_t>(network->pointCount());
+    // Every point once, from a random start, so a free one is always found.
+    std::uniform_int_distribution<uint32_t> pick(0, pointCount - 1);
+    const uint32_t start = pick(world().random());
+    for (uint32_t step = 0; step < pointCount; ++step) {
+        const uint32_t p = (start + step) % pointCount;
+        const Vector3 at = network->point(p);
+        const float distance = FlatDistance(at, centre);
+        if (distance < spawnMinDistance || distance > spawnMaxDistance) continue;
+        bool crowded = false;
+        for (const auto& other : cars_)
+            if (other && other.get() != &car && other->gameObject().activeSelf() &&
+                FlatDistance(other->transform().position(), at) < minimumSpacing) {
+                crowded = true;
+                break;
+            }
+        if (crowded) continue;
+        car.network = network;
+        car.PlaceAt(p);
+        return true;
+    }
+    return false;
+}
+
+void TrafficSpawner::Refresh() {
+    if (!spawnCenter || !network) return;
+    std::erase_if(cars_, [](const auto& c) { return !c; });
+    const Vector3 centre = spawnCenter->position();
+    for (const auto& car : cars_) {
+        engine::GameObject& go = car->gameObject();
+        // A car with nowhere free to go waits out of sight until there is room.
+        if (!go.activeSelf()) {
+            if (PlaceCar(*car)) go.SetActive(true);
+        } else if (FlatDistance(car->transform().position(), centre) > despawnDistance && !PlaceCar(*car)) {
+            go.SetActive(false);
+        }
+    }
+    for (int made = 0; made < spawnsPerPass && static_cast<int>(cars_.size()) < carCount; ++made) {
+        TrafficCar* car = MakeCar(made_++);
+        if (!car) {
+            engine::Debug::LogError("TrafficSpawner '" + name() + "': the car factory made no TrafficCar");
+            return;
+        }
+        cars_.emplace_back(car);
+        if (!PlaceCar(*car)) car->gameObject().SetActive(false);
+    }
+    // Beyond the count (it was lowered): let the extra cars go.
+    while (static_cast<int>(cars_.size()) > std::max(0, carCount)) {
+        world().Destroy(&cars_.back()->gameObject());
+        cars_.pop_back();
+    }
+}
+
+}  // namespace traffic

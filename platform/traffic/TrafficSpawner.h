@@ -1,0 +1,59 @@
+#pragma once
+// Keeps `carCount` traffic cars on the road network around a spawn centre
+// (a transform the game moves with the active camera). Cars that fall beyond
+// `despawnDistance` are recycled onto a free lane point between the spawn
+// distances; missing cars (never made, or destroyed) are made by `factory`.
+// A car that finds no free lane point waits inactive until one frees up.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "platform/traffic/RoadNetwork.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace traffic {
+
+class TrafficCar;
+
+class TrafficSpawner final : public engine::Behaviour {
+    PATROL_OBJECT(TrafficSpawner, engine::Behaviour);
+
+    engine::Ref<engine::Transform> spawnCenter;
+    engine::Ref<RoadNetwork> network;
+    int carCount = 10;
+    float spawnMinDistance = 35;  // metres from the centre
+    float spawnMaxDistance = 120;
+    float despawnDistance = 160;
+    float minimumSpacing = 14;    // metres between a new car and any other
+    float checkInterval = 0.5f;   // seconds between passes
+    int spawnsPerPass = 4;
+    // Makes one traffic car (with TrafficCar, TrafficAI and a vehicle
+    // controller); the default builds a plain car.
+    std::function<TrafficCar*(engine::World&, int index)> factory;
+
+    size_t liveCount() const;  // cars on the road (made and active)
+    const std::vector<engine::Ref<TrafficCar>>& cars() const { return cars_; }
+    // One pass now: recycle what is out of range, make up the count.
+    void Refresh();
+
+    void Start() override;
+    void Update() override;
+
+private:
+    bool PlaceCar(TrafficCar& car);
+    TrafficCar* MakeCar(int index);
+
+    std::vector<engine::Ref<TrafficCar>> cars_;
+    float untilCheck_ = 0;
+    int made_ = 0;
+};
+
+// The default traffic car: a vehicle::BuildCar car tagged "TrafficCar" with
+// the three traffic components.
+TrafficCar* BuildTrafficCar(engine::World& world, RoadNetwork* network, int index);
+
+}  // namespace traffic
