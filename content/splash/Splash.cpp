@@ -2,6 +2,8 @@
 
 #include "content/splash/SplashArtwork.h"
 #include "engine/core/World.h"
+#include "game/ads/AdsObjectBuilder.h"
+#include "game/ads/CV_AdsCall.h"
 #include "game/boot/Data_KT.h"
 #include "game/boot/SceneLoaderAds.h"
 #include "game/boot/Splash_KT.h"
@@ -11,17 +13,11 @@
 namespace content {
 namespace {
 
-constexpr const char* kAdsObject = "Ads";
-
 // The ads object, kept for the whole run. A load of the splash later in the
 // run (the driver can ask for one) finds the kept one and leaves it be.
 void BuildAdsObject(engine::World& world) {
-    if (world.FindByPath(kAdsObject)) return;
-    engine::GameObject& ads = world.CreateGameObject(kAdsObject);
-    world.DontDestroyOnLoad(ads);
-    // FIXME: the ads implementation (the CV_AdsCall behind the facade) is added
-    // to this object once it exists. Until then no CV_AdsCall is found and every
-    // facade call is skipped, as callers do without an ads object.
+    if (world.FindObjectOfType<Corvane_Mediation::CV_AdsCall>(true)) return;
+    Corvane_Mediation::BuildAdsObject(world);
 }
 
 // Data_KT keeps itself alive from its first frame; one is enough for a run.
