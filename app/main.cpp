@@ -1,86 +1,87 @@
-// patrol: the game. Headless it runs the scene loop on the real clock; with
-// --driver it speaks the automation protocol on standard input and output.
+// patrol: the game. It opens a window (falling back to headless without a
+// display); --headless runs the same loop without window or sound; --driver
+// speaks the automation protocol on standard input and output.
 
-#include <CLI/CLI.hpp>
 #include <chrono>
-#include <csignal>
+#include <cstdio>
 #include <iostream>
-#include <thread>
 
 #include "app/DataDirectory.h"
 #include "app/driver/Driver.h"
+#include "app/window/FrameBenchmark.h"
+#include "app/window/GameWorld.h"
+#include "app/window/GlWindow.h"
+#include "app/window/HeadlessLoop.h"
+#include "app/window/LaunchOptions.h"
+#include "app/window/SdlSubsystem.h"
+#include "app/window/StopSignal.h"
+#include "app/window/WindowLoop.h"
 #include "content/Scenes.h"
-#include "engine/core/World.h"
 
 namespace {
 
-volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+using namespace app::window;
 
-int RunHeadless(const std::filesystem::path& dataDir, uint32_t seed, const std::string& scene, double seconds) {
-    engine::WorldOptions options;
-    options.clock = std::make_unique<engine::RealClock>();
-    options.prefs = engine::PrefsStore::Open(dataDir / "prefs.sqlite");
-    options.seed = seed;
-    engine::World world(std::move(options));
-    content::RegisterScenes(world);
-    if (!scene.empty()) {
-        if (!world.LoadSceneNow(scene)) return 2;
-    } else if (!world.SceneNames().empty()) {
-        world.LoadSceneNow(world.SceneNames().front());
+int RunDriver(const LaunchOptions& o) {
+    app::driver::DriverOptions options;
+    if (!o.dataDir.empty()) options.dataDir = o.dataDir;
+    options.keepData = o.keepData;
+    options.seed = o.seed;
+    options.memoryMb = o.memoryMb;
+    options.network = o.network;
+    app::driver::Driver driver(options, [](app::driver::Session& s, app::driver::CommandTable&) {
+        content::RegisterScenes(s.world());
+    });
+    return driver.Run(std::cin, std::cout);
+}
+
+std::unique_ptr<engine::World> MakeWorld(const LaunchOptions& o) {
+    return MakeGameWorld({o.dataDir.empty() ? app::DefaultDataDirectory() : std::filesystem::path(o.dataDir), o.seed,
+                          o.scene});
+}
+
+int RunGame(const LaunchOptions& o, const StopSignal& stop) {
+    std::string why;
+    std::unique_ptr<GlWindow> window;
+    if (o.mode == RunMode::Window && DisplayAvailable(why))
+        window = GlWindow::Open({o.size, o.fullscreen, true, "Patrol"}, why);
+    if (o.mode == RunMode::Window && !window) {
+        if (!o.screenshot.empty()) {
+            std::fprintf(stderr, "patrol: --screenshot needs a window, and there is none: %s\n", why.c_str());
+            return 2;
+        }
+        std::fprintf(stderr, "patrol: %s; running headless\n", why.c_str());
     }
-    const auto frame = std::chrono::microseconds(16667);
-    auto next = std::chrono::steady_clock::now();
-    while (!g_stop && !world.quitRequested() && (seconds <= 0 || world.time().realtimeSinceStartup < seconds)) {
-        world.Frame();
-        next += frame;
-        std::this_thread::sleep_until(next);
+    std::unique_ptr<engine::World> world = MakeWorld(o);
+    if (!world) return 2;
+    if (!window) return RunHeadless(*world, stop, o.runSeconds);
+    std::unique_ptr<WindowLoop> loop;
+    try {
+        loop = std::make_unique<WindowLoop>(*world, *window);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "patrol: the window cannot draw the game: %s\n", e.what());
+        return 2;
     }
-    world.Quit();  // commits the store
-    return 0;
+    WindowRunOptions run;
+    run.runSeconds = o.runSeconds;
+    if (!o.screenshot.empty()) run.screenshot = ScreenshotRequest{o.screenshot, o.screenshotAfter};
+    return loop->Run(stop, run);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Patrol: drive police cars through challenge, free-roam, snow, desert, stunt, drift and chase levels"};
-    bool headless = false;
-    bool driver = false;
-    bool keepData = false;
-    double seconds = 0;
-    uint32_t seed = 1;
-    int memoryMb = 4096;
-    std::string network = "lan";
-    std::string scene;
-    std::string dataDir;
-    cli.add_flag("--headless", headless, "Run without a window or sound");
-    cli.add_flag("--driver", driver, "Run headless under the automation protocol on standard input/output");
-    cli.add_option("--data-dir", dataDir, "Folder of the progress store and other files (default: " +
-                                              app::DefaultDataDirectory().string() + "; the driver: a fresh temporary one)");
-    cli.add_flag("--keep-data", keepData, "Driver: keep the temporary data folder at exit");
-    cli.add_option("--seed", seed, "Seed of the game's random numbers");
-    cli.add_option("--scene", scene, "Start in this scene");
-    cli.add_option("--memory-mb", memoryMb, "Driver: device memory reported to the game")->check(CLI::PositiveNumber);
-    cli.add_option("--network", network, "Driver: internet reachability")->check(CLI::IsMember({"none", "carrier", "lan"}));
-    cli.add_option("--run-seconds", seconds, "Stop after this many seconds (0: run until stopped)");
-    cli.set_version_flag("--version", std::string("patrol ") + PATROL_VERSION);
-    CLI11_PARSE(cli, argc, argv);
-
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    if (driver) {
-        app::driver::DriverOptions options;
-        if (!dataDir.empty()) options.dataDir = dataDir;
-        options.keepData = keepData;
-        options.seed = seed;
-        options.memoryMb = memoryMb;
-        options.network = network;
-        app::driver::Driver d(options, [](app::driver::Session& s, app::driver::CommandTable&) {
-            content::RegisterScenes(s.world());
-        });
-        return d.Run(std::cin, std::cout);
+    const auto start = std::chrono::steady_clock::now();
+    const SdlShutdown sdl;  // last out, after every window and device
+    const ParsedLaunch parsed = ParseLaunchOptions(argc, argv);
+    if (parsed.exitCode) return *parsed.exitCode;
+    const LaunchOptions& o = parsed.options;
+    const StopSignal stop;
+    switch (o.mode) {
+        case RunMode::Driver: return RunDriver(o);
+        case RunMode::BenchFrames: return RunFrameBenchmark(o.benchFrames, start, stop);
+        case RunMode::Window:
+        case RunMode::Headless: return RunGame(o, stop);
     }
-    (void)headless;  // the window arrives later; every run is headless for now
-    return RunHeadless(dataDir.empty() ? app::DefaultDataDirectory() : std::filesystem::path(dataDir), seed, scene,
-                       seconds);
+    return 0;
 }

@@ -43,5 +43,6 @@ void AddLogCommands(CommandTable& table);
 void AddApplicationCommands(CommandTable& table);
 void AddUiCommands(CommandTable& table, Session& session);
 void AddAdsCommands(CommandTable& table);
+void AddInputCommands(CommandTable& table, Session& session, int memoryMb, const std::string& network);
 
 }  // namespace app::driver

@@ -56,6 +56,7 @@ Driver::Driver(DriverOptions options, const std::function<void(Session&, Command
     AddApplicationCommands(commands_);
     AddUiCommands(commands_, *session_);
     AddAdsCommands(commands_);
+    AddInputCommands(commands_, *session_, options.memoryMb, options.network);
     if (setUp) setUp(*session_, commands_);
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/sandbox/Props.h"
+#include "content/sandbox/SandboxCity.h"
+#include "platform/vehicle/VehicleCamera.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -73,7 +75,7 @@ void BuildStreet(engine::World& world) {
                  {{-7 + static_cast<float>(i) * 7, 2.5f, 130}, {0, 0, 0}, {4, 2.5f, 4}}, &posts.transform());
 }
 
-void BuildLightAndCamera(engine::World& world) {
+engine::Camera& BuildLightAndCamera(engine::World& world) {
     auto& sun = world.Create<engine::Light>("Sun");
     sun.SetType(engine::LightType::Directional);
     sun.SetColor({1, 0.96f, 0.88f, 1});
@@ -85,6 +87,7 @@ void BuildLightAndCamera(engine::World& world) {
     camera.SetFarClipPlane(500);
     camera.transform().SetPosition({0, 12, -22});
     camera.transform().LookAt(Vector3(0, 0, 36));
+    return camera;
 }
 
 engine::RectTransform& UiRect(engine::World& world, std::string name, engine::Transform& parent, Vector2 anchor,
@@ -96,7 +99,8 @@ engine::RectTransform& UiRect(engine::World& world, std::string name, engine::Tr
     return rect;
 }
 
-void BuildOverlay(engine::World& world) {
+// The street view shows first; DRIVE hands over to the city's follow camera.
+void BuildOverlay(engine::World& world, engine::Camera& streetCamera, const SandboxCity& city) {
     engine::RectTransform& root = engine::CreateUiObject(world, "Canvas");
     root.gameObject().AddComponent<engine::Canvas>();
 
@@ -111,8 +115,17 @@ void BuildOverlay(engine::World& world) {
 
     engine::RectTransform& buttonRect = UiRect(world, "Drive", root.transform(), {0.5f, 0}, {0, 90}, {280, 76});
     buttonRect.gameObject().AddComponent<engine::Image>()->SetColor({0.10f, 0.32f, 0.75f, 1});
-    buttonRect.gameObject().AddComponent<engine::Button>()->onClick.AddListener(
-        [] { engine::Debug::Log("Sandbox: Drive pressed"); });
+    engine::Ref<engine::Camera> street(&streetCamera);
+    engine::Ref<engine::Camera> follow(city.followCamera ? city.followCamera->camera() : nullptr);
+    engine::Ref<engine::GameObject> overlay(&root.gameObject());
+    if (follow) follow->SetEnabled(false);
+    buttonRect.gameObject().AddComponent<engine::Button>()->onClick.AddListener([street, follow, overlay] {
+        engine::Debug::Log("Sandbox: Drive pressed");
+        if (!follow) return;
+        follow->SetEnabled(true);
+        if (street) street->SetEnabled(false);
+        if (overlay) overlay->SetActive(false);
+    });
     engine::RectTransform& labelRect = engine::CreateUiObject(world, "Label", &buttonRect.transform());
     labelRect.SetAnchors({0, 0}, {1, 1});
     labelRect.SetSizeDelta({0, 0});
@@ -128,8 +141,9 @@ void BuildOverlay(engine::World& world) {
 
 void BuildSandbox(engine::World& world) {
     BuildStreet(world);
-    BuildLightAndCamera(world);
-    BuildOverlay(world);
+    engine::Camera& streetCamera = BuildLightAndCamera(world);
+    const SandboxCity city = AddSandboxCity(world);
+    BuildOverlay(world, streetCamera, city);
 }
 
 }  // namespace content

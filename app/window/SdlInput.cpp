@@ -1,0 +1,90 @@
+#include "app/window/SdlInput.h"
+
+#include <cmath>
+
+#include "app/window/SdlKeys.h"
+
+namespace app::window {
+namespace {
+
+float Strongest(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
+
+}  // namespace
+
+SdlInput::SdlInput(engine::World& world)
+    : world_(world),
+      input_(engine::InputSystem::Of(world)),
+      events_(engine::EventSystem::Of(world)),
+      controls_(input_),
+      pointer_(input_, events_),
+      gamepads_(input_, controls_) {}
+
+bool SdlInput::LetsGo(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYUP:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERUP:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_WINDOWEVENT:
+        case SDL_QUIT: return true;
+        default: return false;
+    }
+}
+
+WindowRequest SdlInput::Handle(const SDL_Event& event, bool takenByInspector) {
+    const bool f1 = event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F1;
+    // F1 closes the inspector even while it has the keyboard.
+    if (takenByInspector && !f1 && !LetsGo(event)) return WindowRequest::None;
+    switch (event.type) {
+        case SDL_QUIT: return WindowRequest::Quit;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return HandleKey(event.key);
+        case SDL_TEXTINPUT: events_.TypeText(event.text.text); return WindowRequest::None;
+        case SDL_WINDOWEVENT: HandleWindow(event.window); return WindowRequest::None;
+        default:
+            if (!pointer_.Handle(event)) gamepads_.Handle(event);
+            return WindowRequest::None;
+    }
+}
+
+WindowRequest SdlInput::HandleKey(const SDL_KeyboardEvent& key) {
+    const bool down = key.state == SDL_PRESSED;
+    const engine::KeyCode code = KeyCodeFromScancode(key.keysym.scancode);
+    controls_.Set(code, HeldControls::kKeyboard, down);
+    if (!down || key.repeat) return WindowRequest::None;
+    switch (code) {
+        case engine::KeyCode::F1: return WindowRequest::ToggleInspector;
+        case engine::KeyCode::Backspace: events_.DeleteBackward(); break;
+        case engine::KeyCode::Return:
+            if (events_.selected()) events_.Submit();
+            break;
+        default: break;
+    }
+    return WindowRequest::None;
+}
+
+void SdlInput::HandleWindow(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The releases happen elsewhere now and will never arrive here.
+            pointer_.ReleaseAll();
+            gamepads_.ReleaseAll();
+            controls_.ReleaseAll();
+            world_.SetApplicationPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: world_.SetApplicationPaused(false); break;
+        default: break;
+    }
+}
+
+void SdlInput::EndEvents() {
+    const engine::Vector2 drag = pointer_.TakeCameraDrag();
+    const engine::Vector2 stick = gamepads_.look();
+    const engine::Vector2 look{Strongest(drag.x, stick.x), Strongest(drag.y, stick.y)};
+    if (look.x != look_.x) input_.SetAxis("Camera X", look_.x = look.x);
+    if (look.y != look_.y) input_.SetAxis("Camera Y", look_.y = look.y);
+}
+
+}  // namespace app::window
