@@ -38,12 +38,13 @@ TEST_F(SplashScene, WiresTheSplashToItsLoaderAndHandsOverToTheMenu) {
     tw.StepSeconds(0.5);
     EXPECT_EQ(PrefsManager::GetComeFromSplash(), 1);
     EXPECT_TRUE(splash->sceneLoader->isLoading());
-    EXPECT_FALSE(tw.LogContains("Find Ads Called Done loading")) << "no ads implementation in the ads object yet";
+    EXPECT_TRUE(tw.LogContains("Find Ads Called Done loading")) << "the ads object carries the mediation";
+    EXPECT_EQ(PrefsManager::GetInterInt(), 5);
     tw.StepSeconds(2);
     EXPECT_EQ(tw->activeScene().name, "MenuScene_KT");
 
     EXPECT_TRUE(Data_KT::instance) << "the economy object outlives the splash";
-    EXPECT_EQ(RootsNamed("Ads"), 1u);
+    EXPECT_EQ(RootsNamed("AdsManager"), 1u);
     EXPECT_NE(tw->FindWithTag("SoundManager"), nullptr);
 }
 
@@ -52,7 +53,7 @@ TEST_F(SplashScene, ASecondSplashKeepsOneOfEachLastingObject) {
     tw->LoadSceneNow("Splash");
     tw.Step(2);
     EXPECT_EQ(tw->CountComponents(engine::TypeOf<Data_KT>()), 1u);
-    EXPECT_EQ(RootsNamed("Ads"), 1u);
+    EXPECT_EQ(RootsNamed("AdsManager"), 1u);
     EXPECT_EQ(tw->FindGameObjectsWithTag("SoundManager").size(), 1u);
 }
 
