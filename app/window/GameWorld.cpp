@@ -1,6 +1,8 @@
 #include "app/window/GameWorld.h"
 
 #include "content/Scenes.h"
+#include "platform/adsdk/AdsPlatform.h"
+#include "platform/analytics/AnalyticsServices.h"
 
 namespace app::window {
 
@@ -10,6 +12,10 @@ std::unique_ptr<engine::World> MakeGameWorld(const GameWorldOptions& options) {
     worldOptions.prefs = engine::PrefsStore::Open(options.dataDir / "prefs.sqlite");
     worldOptions.seed = options.seed;
     auto world = std::make_unique<engine::World>(std::move(worldOptions));
+    // The simulated phone's ad networks and analytics read and write their files
+    // (ads.json, remote_config.json, analytics.jsonl) beside the store.
+    adsdk::AdsPlatform::Install(*world, {options.dataDir, adsdk::Delivery::Auto});
+    analytics::AnalyticsServices::Install(*world, {.dataDirectory = options.dataDir});
     content::RegisterScenes(*world);
     if (!options.scene.empty()) {
         if (!world->LoadSceneNow(options.scene)) return nullptr;
