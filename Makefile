@@ -24,7 +24,7 @@ build/release/build.ninja:
 build/debug/build.ninja:
 	$(CMAKE_CONFIGURE) -B build/debug -DCMAKE_BUILD_TYPE=Debug
 build/asan/build.ninja:
-	$(CMAKE_CONFIGURE) -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	$(CMAKE_CONFIGURE) -B build/asan -DCMAKE_BUILD_TYPE=Debug \
 	  -DPATROL_SANITIZE=ON -DPATROL_BENCHMARKS=OFF
 
 build: deps build/release/build.ninja

@@ -1,5 +1,6 @@
 if(PATROL_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+  # -O1 keeps the sanitized suite quick to build and to run; -g names the lines.
+  add_compile_options(-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
