@@ -15,7 +15,7 @@ using engine::Value;
 
 ImVec4 Vec(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
 
-// Numbers and vectors are applied with Enter, so typing never sends half a value.
+// Typed values (numbers, texts, vectors) apply on Enter, so typing never sends half a value.
 constexpr ImGuiInputTextFlags kApplyOnEnter = ImGuiInputTextFlags_EnterReturnsTrue;
 
 }  // namespace

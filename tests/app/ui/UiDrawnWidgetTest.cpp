@@ -49,21 +49,38 @@ TEST_F(UiDrawn, RichTextRunsShowTheirOwnColoursInTheirOwnPlaces) {
     EXPECT_NEAR((green.xMin() + magenta.xMax()) / 2, area.center().x, 4) << "centred in its rect";
 }
 
-TEST_F(UiDrawn, ButtonsThatTakeNoInputAreGreyerAndDimmer) {
+TEST_F(UiDrawn, ButtonsThatTakeNoInputAreGreyerAndDimmerWithTheirLabels) {
     engine::Transform& canvas = AddCanvas("Canvas");
     const Color blue{0.15f, 0.45f, 0.95f, 1};
     const ScreenRect normal{100, 300, 240, 90}, off{420, 300, 240, 90}, locked{740, 300, 240, 90};
-    AddButton("Normal", canvas, normal, blue);
-    AddButton("Off", canvas, off, blue).SetInteractable(false);
+    auto button = [&](const char* name, engine::Transform& parent, const ScreenRect& rect) -> engine::Button& {
+        engine::Button& b = AddButton(name, parent, rect, blue);
+        auto* label = AddRect("Label", b.transform(), {0, 0, rect.width, rect.height}).gameObject().AddComponent<engine::Text>();
+        label->SetText("GO");
+        label->SetFontSize(60);
+        label->SetColor(Color::White());
+        label->SetAlignment(engine::TextAlignment::MiddleCenter);
+        return b;
+    };
+    button("Normal", canvas, normal);
+    button("Off", canvas, off).SetInteractable(false);
     engine::RectTransform& group = AddRect("Locked group", canvas, {0, 0, 1280, 720});
     group.gameObject().AddComponent<engine::CanvasGroup>()->SetInteractable(false);
-    AddButton("Locked", group.transform(), locked, blue);
+    button("Locked", group.transform(), locked);
     DrawFrame();
-    const Rgb lit = window->Mean(normal);
+    // The panel away from the label, and the label's brightest pixels.
+    auto panel = [&](const ScreenRect& r) { return window->Mean({r.x + 8, r.y + 8, 40, r.height - 16}); };
+    auto label = [&](const ScreenRect& r) {
+        return window->Fraction(r, [](const Rgb& p) { return p.Luma() > 0.9f; });
+    };
+    const Rgb lit = panel(normal);
+    ASSERT_GT(label(normal), 0.02f) << "a white label on the normal button";
     for (const ScreenRect& rect : {off, locked}) {
-        const Rgb dim = window->Mean(rect);
+        const Rgb dim = panel(rect);
         EXPECT_LT(dim.Luma(), lit.Luma() * 0.7f);
         EXPECT_LT(dim.Saturation(), lit.Saturation() * 0.5f);
+        EXPECT_EQ(label(rect), 0) << "its label is dimmed with it";
+        EXPECT_GT(window->Fraction(rect, [](const Rgb& p) { return p.Luma() > 0.3f; }), 0.02f) << "but still shows";
     }
 }
 
