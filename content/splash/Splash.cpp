@@ -36,6 +36,7 @@ void BuildSplash(engine::World& world) {
 
     BuildSplashArtwork(world);
     sceneloader::SceneLoader& loader = sceneloader::BuildSceneLoader(world, nullptr);
+    loader.loadSeconds = 0.5f;  // the splash hands over to the menu within a second
     loader.gameObject().AddComponent<SceneLoaderAds>();
 
     world.Create<Splash_KT>("Splash").sceneLoader = &loader;
