@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchWorld.h"
+
 #include <memory>
 
 #include "engine/core/World.h"
@@ -20,14 +22,8 @@
 
 namespace {
 
-struct BootScene {
+struct BootScene : bench::BenchWorld {
     BootScene() {
-        auto c = std::make_unique<engine::VirtualClock>();
-        clock = c.get();
-        engine::WorldOptions options;
-        options.clock = std::move(c);
-        world = std::make_unique<engine::World>(std::move(options));
-        world->log().SetEcho(nullptr);
         world->RegisterScene("Next", [](engine::World&) {});
         world->Construct([&] {
             engine::RectTransform& canvas = engine::CreateUiObject(*world, "Canvas");
@@ -43,12 +39,6 @@ struct BootScene {
         Frame();
         Frame();
     }
-    void Frame() {
-        clock->Advance(1.0 / 60.0);
-        world->Frame();
-    }
-    engine::VirtualClock* clock;
-    std::unique_ptr<engine::World> world;
     services::DailyRewards* rewards = nullptr;
     sceneloader::SceneLoader* loader = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "BenchWorld.h"
 #include "engine/core/World.h"
 
 // Counts heap allocations so the idle-frame benchmark can show there are none.
@@ -50,22 +51,7 @@ class Idle : public engine::Behaviour {
 PATROL_REFLECT(Ticker) { type.method("Ping", &Ticker::Ping); }
 PATROL_REFLECT(Idle) {}
 
-struct BenchWorld {
-    BenchWorld() {
-        auto c = std::make_unique<engine::VirtualClock>();
-        clock = c.get();
-        engine::WorldOptions options;
-        options.clock = std::move(c);
-        world = std::make_unique<World>(std::move(options));
-        world->log().SetEcho(nullptr);
-    }
-    void Frame() {
-        clock->Advance(1.0 / 60.0);
-        world->Frame();
-    }
-    engine::VirtualClock* clock;
-    std::unique_ptr<World> world;
-};
+using bench::BenchWorld;
 
 template <class T>
 std::vector<T*> Spawn(World& world, int n) {

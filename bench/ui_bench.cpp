@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchWorld.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,14 +22,8 @@ using engine::Vector2;
 
 // 500 buttons with images: 25 panels in a 5×5 grid, each holding 4×5 buttons,
 // filling a 1280×720 screen.
-struct WidgetScreen {
+struct WidgetScreen : bench::BenchWorld {
     WidgetScreen() {
-        auto c = std::make_unique<engine::VirtualClock>();
-        clock = c.get();
-        engine::WorldOptions options;
-        options.clock = std::move(c);
-        world = std::make_unique<engine::World>(std::move(options));
-        world->log().SetEcho(nullptr);
         engine::RectTransform& root = engine::CreateUiObject(*world, "Canvas");
         root.gameObject().AddComponent<engine::Canvas>();
         for (int panel = 0; panel < 25; ++panel) {
@@ -46,12 +42,6 @@ struct WidgetScreen {
         }
         events = &engine::EventSystem::Of(*world);
     }
-    void Frame() {
-        clock->Advance(1.0 / 60.0);
-        world->Frame();
-    }
-    engine::VirtualClock* clock;
-    std::unique_ptr<engine::World> world;
     engine::EventSystem* events;
 };
 
