@@ -17,6 +17,7 @@
 #include "app/window/StopSignal.h"
 #include "app/window/WindowLoop.h"
 #include "content/Scenes.h"
+#include "platform/services/InAppReview.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ int RunGame(const LaunchOptions& o, const StopSignal& stop) {
     std::unique_ptr<engine::World> world = MakeWorld(o);
     if (!world) return 2;
     if (!window) return RunHeadless(*world, stop, o.runSeconds);
+    // The window draws the UI, so the review flow shows its thank-you dialog.
+    services::InAppReview::Of(*world).SetPresentsDialog(true);
     std::unique_ptr<WindowLoop> loop;
     try {
         loop = std::make_unique<WindowLoop>(*world, *window);
