@@ -35,13 +35,7 @@ TEST(Lifecycle, FieldsSetInConstructionAreSeenByAwake) {
 TEST(Lifecycle, StartWaitsUntilTheBehaviourIsFirstEnabled) {
     Journal j;  // outlives the world, whose teardown still writes to it
     TestWorld tw;
-    Recorder* r = nullptr;
-    tw->Construct([&] {
-        r = tw->CreateGameObject("r").AddComponent<Recorder>();
-        r->journal = &j;
-        r->label = "r";
-        r->SetEnabled(false);
-    });
+    Recorder* r = &MakeRecorder(tw.world(), j, "r", nullptr, [](Recorder& rec) { rec.SetEnabled(false); });
     tw.Step(3);
     EXPECT_EQ(j, (Journal{"r:Awake"})) << "a disabled behaviour wakes but does not start";
     r->SetEnabled(true);
@@ -139,14 +133,8 @@ TEST(Lifecycle, InactiveParentHidesItsChildren) {
 TEST(Lifecycle, AnObjectCreatedInactiveWakesWhenFirstActivated) {
     Journal j;  // outlives the world, whose teardown still writes to it
     TestWorld tw;
-    Recorder* r = nullptr;
-    tw->Construct([&] {
-        GameObject& go = tw->CreateGameObject("r");
-        go.SetActive(false);
-        r = go.AddComponent<Recorder>();
-        r->journal = &j;
-        r->label = "r";
-    });
+    Recorder* r =
+        &MakeRecorder(tw.world(), j, "r", nullptr, [](Recorder& rec) { rec.gameObject().SetActive(false); });
     tw.Step(2);
     EXPECT_TRUE(j.empty());
     r->gameObject().SetActive(true);

@@ -10,13 +10,14 @@ PATROL_REFLECT(Recorder) {
 
 PATROL_REFLECT(Quiet) { type.field("awakes", &Quiet::awakes); }
 
-Recorder& MakeRecorder(engine::World& world, Journal& journal, std::string label,
-                       engine::Transform* parent) {
+Recorder& MakeRecorder(engine::World& world, Journal& journal, std::string label, engine::Transform* parent,
+                       const std::function<void(Recorder&)>& configure) {
     Recorder* r = nullptr;
     world.Construct([&] {
         r = world.CreateGameObject(label, parent).AddComponent<Recorder>();
         r->journal = &journal;
         r->label = std::move(label);
+        if (configure) configure(*r);
     });
     return *r;
 }

@@ -53,9 +53,10 @@ class Quiet : public engine::Behaviour {
     void Awake() override { ++awakes; }
 };
 
-// Makes a recorder with its fields set before it wakes.
+// Makes a recorder with its fields set before it wakes; `configure` runs then too.
 Recorder& MakeRecorder(engine::World& world, Journal& journal, std::string label,
-                       engine::Transform* parent = nullptr);
+                       engine::Transform* parent = nullptr,
+                       const std::function<void(Recorder&)>& configure = nullptr);
 
 // Journal entries that start with `label + ":"`.
 Journal EntriesOf(const Journal& journal, const std::string& label);
