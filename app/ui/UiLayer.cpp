@@ -115,6 +115,8 @@ void UiLayer::Draw(engine::World& world, int drawableWidth, int drawableHeight) 
     const DrawSpace space{static_cast<float>(drawableWidth), static_cast<float>(drawableHeight),
                           1 / pixelsPerPoint};
     painter_.Paint(world, *ImGui::GetBackgroundDrawList(), space);
+    ads_.Update(world, space);
+    ads_.Paint(*ImGui::GetBackgroundDrawList(), fonts_);
     if (inspectorVisible_) inspector_.Draw(world);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

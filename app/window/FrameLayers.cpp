@@ -6,13 +6,18 @@
 namespace app::window {
 
 FrameLayers::FrameLayers(engine::World& world, SDL_Window* window, SDL_GLContext context)
-    : renderer_(std::make_unique<render::GlSceneRenderer>()), ui_(std::make_unique<ui::UiLayer>(window, context)) {
+    : world_(world),
+      renderer_(std::make_unique<render::GlSceneRenderer>()),
+      ui_(std::make_unique<ui::UiLayer>(window, context)) {
     renderer_->Attach(world);
 }
 
 FrameLayers::~FrameLayers() = default;
 
-bool FrameLayers::ProcessEvent(const SDL_Event& event) { return ui_->ProcessEvent(event); }
+bool FrameLayers::ProcessEvent(const SDL_Event& event) {
+    // Each lies over the next: the inspector, the adverts, the game.
+    return ui_->ProcessEvent(event) || ui_->ads().ProcessEvent(world_, event);
+}
 
 void FrameLayers::ToggleInspector() { ui_->ToggleInspector(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the window draws each frame: the scene through the world's render
 // system (the GL scene renderer is its backend) and, on top, the UI layer
-// with the engine's UI and the inspector.
+// with the engine's UI, the adverts and the inspector.
 
 #include <SDL.h>
 
@@ -29,7 +29,7 @@ public:
     FrameLayers(const FrameLayers&) = delete;
     FrameLayers& operator=(const FrameLayers&) = delete;
 
-    // True when the inspector took the event.
+    // True when the inspector or an advert took the event.
     bool ProcessEvent(const SDL_Event& event);
     void ToggleInspector();
     // Before World::Frame: clears and sets the viewport.
@@ -39,6 +39,7 @@ public:
     render::RenderStats stats() const;
 
 private:
+    engine::World& world_;
     std::unique_ptr<render::GlSceneRenderer> renderer_;
     std::unique_ptr<ui::UiLayer> ui_;
 };

@@ -104,6 +104,12 @@ std::vector<BannerState> AdScreen::Banners() const {
     return out;
 }
 
+void AdScreen::CopyBanners(std::vector<BannerState>& out) const {
+    std::lock_guard lock(mutex_);
+    out.resize(banners_.size());
+    for (size_t i = 0; i < banners_.size(); ++i) banners_[i]->CopyStateTo(out[i]);
+}
+
 std::shared_ptr<BannerView> AdScreen::FindBanner(int slot) const {
     std::lock_guard lock(mutex_);
     for (const auto& b : banners_)

@@ -70,6 +70,8 @@ public:
     void AddBanner(std::shared_ptr<BannerView> view);
     void RemoveBanner(const BannerView& view);
     std::vector<BannerState> Banners() const;
+    // The same into `out`, reusing its storage, for a caller that asks every frame.
+    void CopyBanners(std::vector<BannerState>& out) const;
     std::shared_ptr<BannerView> FindBanner(int slot) const;
     int NextBannerSlot();
 

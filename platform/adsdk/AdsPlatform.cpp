@@ -48,6 +48,8 @@ std::vector<BannerState> AdsPlatform::Banners() const {
     return core_->screen.Banners();
 }
 
+void AdsPlatform::CopyBanners(std::vector<BannerState>& out) const { core_->screen.CopyBanners(out); }
+
 std::string AdsPlatform::ActOnFullScreen(PlayerAction action) {
     return core_->screen.Act(action, core_->clock.Now());
 }

@@ -55,6 +55,8 @@ public:
     std::string Configure(Network network, AdFormat format, const BehaviourChange& change);
     std::optional<FullScreenView> FullScreen() const;
     std::vector<BannerState> Banners() const;
+    // The same into `out`, reusing its storage (no allocation in a steady frame).
+    void CopyBanners(std::vector<BannerState>& out) const;
     // The player on the full-screen advert (AdScreen.h); empty text when done.
     std::string ActOnFullScreen(PlayerAction action);
     // The player taps a banner; empty text when done.

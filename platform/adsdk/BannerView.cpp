@@ -151,6 +151,11 @@ BannerState BannerView::state() const {
     return state_;
 }
 
+void BannerView::CopyStateTo(BannerState& out) const {
+    std::lock_guard lock(mutex_);
+    out = state_;
+}
+
 std::string BannerView::Click() {
     auto core = core_.lock();
     {

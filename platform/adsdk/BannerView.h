@@ -46,6 +46,8 @@ public:
 
     int slot() const { return slot_; }
     BannerState state() const;
+    // Into `out`, reusing its storage: no allocation once `out` has held it.
+    void CopyStateTo(BannerState& out) const;
     // The player taps the banner: clicked, the landing page opens, the player
     // comes back. Empty text when done, else why it cannot be tapped.
     std::string Click();
