@@ -1,0 +1,3 @@
+#include "game/cameras/CameraMoveold.h"
+
+PATROL_REFLECT(CameraMoveold) {}
