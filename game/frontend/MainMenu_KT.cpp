@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/CV_AdsCall.h"
 #include "game/boot/PrefsManager.h"
+#include "game/frontend/PlayerSelection_KT.h"
 #include "game/frontend/SoundManagerCV.h"
 #include "game/frontend/StoreLinks.h"
 #include "platform/services/DailyRewards.h"
@@ -72,6 +73,8 @@ PATROL_REFLECT(MainMenu_KT) {
     type.method("showInterAd", &MainMenu_KT::showInterAd);
     type.method("LoadInter", &MainMenu_KT::LoadInter);
     type.method("Claim", &MainMenu_KT::Claim);
+    type.method("OpenGarage", &MainMenu_KT::OpenGarage);
+    type.method("OpenLevelSelection", &MainMenu_KT::OpenLevelSelection);
 }
 
 namespace {
@@ -193,13 +196,22 @@ void MainMenu_KT::ModeSelected(int modselect) {
 }
 
 void MainMenu_KT::OpenGarage() {
-    ClickSound();
-    engine::Debug::Log("The garage is not there yet");
+    PlayerSelection_KT* garage = PlayerSelection_KT::instance.get();
+    if (!garage) {
+        engine::Debug::Log("No PlayerSelection_KT in the scene: the garage does not open");
+        return;
+    }
+    garage->RedirectToDogSelection();
 }
 
 void MainMenu_KT::OpenLevelSelection() {
-    ClickSound();
-    engine::Debug::Log("Level selection is not there yet");
+    PlayerSelection_KT* garage = PlayerSelection_KT::instance.get();
+    if (!garage) {
+        engine::Debug::Log("No PlayerSelection_KT in the scene: level selection does not open");
+        return;
+    }
+    if (garage->menuCanvas) garage->menuCanvas->SetActive(false);
+    garage->SelectDogPlay();
 }
 
 // --- Settings ---------------------------------------------------------------------

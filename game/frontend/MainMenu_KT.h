@@ -102,8 +102,9 @@ class MainMenu_KT : public engine::Behaviour {
     // The daily reward of `Day` (1..7).
     void Claim(int Day);
 
-    // Vehicle selection and level selection are screens of their own; until
-    // they are in the scene, opening them logs that they are not there yet.
+    // Hand-over to the garage's screens through PlayerSelection_KT::instance;
+    // without one in the scene, one log line says so and nothing opens.
+    // Level selection keeps the car already chosen.
     void OpenGarage();
     void OpenLevelSelection();
 

@@ -16,11 +16,6 @@ PATROL_REFLECT(UiManagerObject_CV) {
     type.method("OnAnyPannelAppear", &UiManagerObject_CV::OnAnyPannelAppear);
 }
 
-PATROL_REFLECT(PlayerSelection_KT) {
-    type.method("TestDrive", &PlayerSelection_KT::TestDrive);
-    type.method("OffNoCash", &PlayerSelection_KT::OffNoCash);
-}
-
 PATROL_REFLECT(StoreScript) { type.method("WatchStatus", &StoreScript::WatchStatus); }
 
 PATROL_REFLECT(Payercusmaizationui) {
@@ -31,8 +26,6 @@ PATROL_REFLECT(FortuneWheel) {
     type.method("AddSpins", &FortuneWheel::AddSpins);
     type.method("GiveDoubleReward", &FortuneWheel::GiveDoubleReward);
 }
-
-PATROL_REFLECT(LevelSelection_KT) { type.method("unlockMode", &LevelSelection_KT::unlockMode); }
 
 PATROL_REFLECT(SpiningManager) { type.method("SpinNow", &SpiningManager::SpinNow); }
 

@@ -73,12 +73,6 @@ class UiManagerObject_CV : public FakeScreen {
     BOOT_FAKE_OP(OnAnyPannelAppear)
 };
 
-class PlayerSelection_KT : public FakeScreen {
-    PATROL_OBJECT(PlayerSelection_KT, FakeScreen);
-    BOOT_FAKE_OP(TestDrive)
-    BOOT_FAKE_OP(OffNoCash)
-};
-
 class StoreScript : public FakeScreen {
     PATROL_OBJECT(StoreScript, FakeScreen);
     BOOT_FAKE_OP(WatchStatus)
@@ -93,11 +87,6 @@ class FortuneWheel : public FakeScreen {
     PATROL_OBJECT(FortuneWheel, FakeScreen);
     BOOT_FAKE_OP(AddSpins)
     BOOT_FAKE_OP(GiveDoubleReward)
-};
-
-class LevelSelection_KT : public FakeScreen {
-    PATROL_OBJECT(LevelSelection_KT, FakeScreen);
-    BOOT_FAKE_OP(unlockMode)
 };
 
 class SpiningManager : public FakeScreen {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GarageHarness.h"
 #include "MenuHarness.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/Prefs.h"
@@ -13,39 +18,42 @@ namespace {
 
 using testing_support::TestWorld;
 
-constexpr const char* kGarage = "The garage is not there yet";
-constexpr const char* kLevels = "Level selection is not there yet";
-
 struct ModeCase {
     const char* name;
     int modselect;
-    const char* opens;
-    const char* notOpened;
+    bool throughGarage;  // else straight to level selection
 };
 
 class MainMenuModeTest : public ::testing::TestWithParam<ModeCase> {};
 
 // A level set is a challenge of that mode; the snow set goes straight to level
 // selection with the car already chosen, the others through the garage.
-TEST_P(MainMenuModeTest, ChallengeWritesTheModeAndOpensTheNextScreen) {
+TEST_P(MainMenuModeTest, ChallengeWritesTheModeAndHandsOverToTheGarage) {
     const ModeCase& c = GetParam();
     TestWorld tw;
+    PrefsManager::SetSelectedPlayerValue(2);  // browsed to before
     MenuHarness h(tw.world());
+    GarageHarness garage(tw.world());
     tw.Step(1);
     h.Modes->SetActive(true);
     h.menu->ChallangeMode(c.modselect);
     EXPECT_FALSE(h.Modes->activeSelf());
     EXPECT_EQ(PrefsManager::GetGameMode(), "challange");
     EXPECT_EQ(PrefsManager::GetLevelMode(), c.modselect);
-    EXPECT_EQ(tw.LogCount(c.opens), 1u);
-    EXPECT_EQ(tw.LogCount(c.notOpened), 0u);
     EXPECT_TRUE(h.effects->isPlaying());
+
+    EXPECT_FALSE(garage.menuCanvas->activeSelf());
+    EXPECT_EQ(garage.fakeLoading->activeSelf(), c.throughGarage);
+    EXPECT_EQ(garage.arrows->activeSelf(), c.throughGarage);
+    EXPECT_EQ(garage.levelCanvas->activeSelf(), !c.throughGarage);
+    EXPECT_EQ(garage.ActiveCars(), c.throughGarage ? std::vector<engine::GameObject*>{garage.cars[0]}
+                                                   : std::vector<engine::GameObject*>{});
+    EXPECT_EQ(PrefsManager::GetSelectedPlayerValue(), c.throughGarage ? 0 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MainMenuModeTest,
-                         ::testing::Values(ModeCase{"Normal", 0, kGarage, kLevels}, ModeCase{"Snow", 1, kLevels, kGarage},
-                                           ModeCase{"DesertOrStunt", 2, kGarage, kLevels},
-                                           ModeCase{"Drift", 3, kGarage, kLevels}),
+                         ::testing::Values(ModeCase{"Normal", 0, true}, ModeCase{"Snow", 1, false},
+                                           ModeCase{"DesertOrStunt", 2, true}, ModeCase{"Drift", 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainMenuFreeModeTest, FreeRoamingKeepsTheLevelModeAndOpensTheGarage) {
@@ -53,12 +61,42 @@ TEST(MainMenuFreeModeTest, FreeRoamingKeepsTheLevelModeAndOpensTheGarage) {
     PrefsManager::SetGameMode("challange");
     PrefsManager::SetLevelMode(3);
     MenuHarness h(tw.world());
+    GarageHarness garage(tw.world());
     tw.Step(1);
     h.menu->FreeMode(42);
     EXPECT_EQ(PrefsManager::GetGameMode(), "Free");
     EXPECT_EQ(PrefsManager::GetLevelMode(), 3);
-    EXPECT_TRUE(tw.LogContains(kGarage));
+    EXPECT_TRUE(garage.fakeLoading->activeSelf());
+    EXPECT_EQ(garage.ActiveCars(), std::vector<engine::GameObject*>{garage.cars[0]});
 }
+
+struct NoGarageCase {
+    const char* name;
+    std::function<void(MainMenu_KT&)> choose;
+    const char* line;
+};
+
+class MainMenuWithoutGarageTest : public ::testing::TestWithParam<NoGarageCase> {};
+
+TEST_P(MainMenuWithoutGarageTest, SaysWhatIsMissingAndStaysOnTheMenu) {
+    const NoGarageCase& c = GetParam();
+    TestWorld tw;
+    MenuHarness h(tw.world());
+    tw.Step(1);
+    tw.TakeLog();
+    c.choose(*h.menu);
+    EXPECT_EQ(tw.LogTexts(), std::vector<std::string>{c.line});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Missing, MainMenuWithoutGarageTest,
+    ::testing::Values(NoGarageCase{"FreeMode", [](MainMenu_KT& m) { m.FreeMode(0); },
+                                   "No PlayerSelection_KT in the scene: the garage does not open"},
+                      NoGarageCase{"Normal", [](MainMenu_KT& m) { m.ModeSelected(0); },
+                                   "No PlayerSelection_KT in the scene: the garage does not open"},
+                      NoGarageCase{"Snow", [](MainMenu_KT& m) { m.ModeSelected(1); },
+                                   "No PlayerSelection_KT in the scene: level selection does not open"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ComeBackCase {
     const char* name;

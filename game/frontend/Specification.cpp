@@ -1,0 +1,3 @@
+#include "game/frontend/Specification.h"
+
+PATROL_REFLECT(Specification) {}
