@@ -1,7 +1,7 @@
 #pragma once
-// The 3D view behind the menu: a police car parked on a road by a few blocks,
-// lit by the sun and seen by the main camera from its front-left, placed so it
-// sits left of centre and the menu's buttons on the right leave it clear.
+// The street behind the menu: a road by a few blocks, lit by the sun. The
+// showroom (content/garage/Showroom.h) stands on it with the cars and the
+// camera.
 
 #include "engine/core/World.h"
 

@@ -17,14 +17,7 @@ void BindMenu(const MenuBuild& build, engine::Button& button, std::string operat
 }
 
 engine::Transform& MakeModal(const MenuBuild& build, std::string name, Vector2 size, std::string title) {
-    engine::GameObject& shade = ui::MakePanel(build.world, std::move(name), build.canvas, ui::Fill(), palette::kShade);
-    shade.SetActive(false);
-    engine::GameObject& window =
-        ui::MakePanel(build.world, "Window", shade.transform(), ui::At({0.5f, 0.5f}, {0, 0}, size), palette::kPanelRaised);
-    window.GetComponent<engine::Image>()->SetSprite("panel");
-    ui::MakeText(build.world, "Title", window.transform(), ui::At({0.5f, 1}, {0, -18}, {size.x - 80, 56}),
-                 std::move(title), 38, palette::kAccent);
-    return window.transform();
+    return ui::MakeModal(build.world, std::move(name), build.canvas, size, std::move(title));
 }
 
 void BuildTopBar(const MenuBuild& build) {
@@ -67,15 +60,8 @@ engine::Button& BuildMainButtons(const MenuBuild& build) {
         return button;
     };
     BindMenu(build, next("Play", "PLAY", palette::kGo, 100), "PlayButtonClick");
-    // The garage and level selection are screens of their own; the menu's
-    // stand-ins say so until they are in the scene.
-    MainMenu_KT* menu = &build.menu;
-    ui::BindAction(next("Garage", "GARAGE", palette::kButton, 64), [menu = engine::Ref<MainMenu_KT>(menu)] {
-        if (menu) menu->OpenGarage();
-    });
-    ui::BindAction(next("Levels", "LEVELS", palette::kButton, 64), [menu = engine::Ref<MainMenu_KT>(menu)] {
-        if (menu) menu->OpenLevelSelection();
-    });
+    BindMenu(build, next("Garage", "GARAGE", palette::kButton, 64), "OpenGarage");
+    BindMenu(build, next("Levels", "LEVELS", palette::kButton, 64), "OpenLevelSelection");
     engine::Button& dailyReward = next("DailyReward", "DAILY REWARD", palette::kAccent, 64);
     BindMenu(build, next("MoreGames", "MORE GAMES", palette::kQuiet, 56), "MoreGamesEvent");
     BindMenu(build, next("RateUs", "RATE US", palette::kQuiet, 56), "RateUsButtonEvent");

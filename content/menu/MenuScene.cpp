@@ -1,10 +1,15 @@
 #include "content/menu/MenuScene.h"
 
+#include "content/garage/LevelData.h"
+#include "content/garage/PoliceCarData.h"
+#include "content/garage/Showroom.h"
+#include "content/menu/GarageScreens.h"
 #include "content/menu/MenuBackdrop.h"
 #include "content/menu/MenuPanels.h"
 #include "content/ui/UiBuilders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/boot/PrefsManager.h"
 #include "game/frontend/MainMenu_KT.h"
 #include "game/frontend/Main_Menu_Script_Only.h"
 #include "game/frontend/SoundManagerBuilder.h"
@@ -18,6 +23,9 @@ void BuildMenuScene(engine::World& world) {
     // itself; started straight in the menu, the copy becomes the manager.
     frontend::BuildSoundManager(world);
     menu::BuildMenuBackdrop(world);
+    const garage::PoliceCarCatalogue cars = garage::LoadPoliceCars();
+    const garage::Showroom showroom =
+        garage::BuildShowroom(world, cars, PrefsManager::GetSelectedPlayerValue());
 
     engine::GameObject& menuObject = world.CreateGameObject("MainMenu");
     auto& mainMenu = *menuObject.AddComponent<MainMenu_KT>();
@@ -34,6 +42,11 @@ void BuildMenuScene(engine::World& world) {
     menu::BuildModesPanel(build);
     menu::BuildSettingsPanel(build);
     menu::BuildExitDialog(build);
+
+    engine::Canvas& overlays = ui::MakeCanvas(world, "OverlayCanvas", 5);
+    const menu::ScreensBuild screens{world, canvas.gameObject(), overlays.transform()};
+    PlayerSelection_KT& garageScreen = menu::BuildGarageScreen(screens, cars, showroom);
+    menu::BuildLevelSelectionScreen(screens, garage::LoadLevelModes(), garageScreen);
 
     services::DailyRewards& rewards = services::BuildDailyRewardsPanel(world, &canvas.transform());
     mainMenu.dailyRewards = &rewards;

@@ -1,8 +1,9 @@
 #pragma once
 // The menu scene "MenuScene_KT": the main menu with its settings, exit, mode
-// and reward panels over a 3D view of a patrol car, the daily-rewards panel,
-// the scene loader, and the sound manager (a copy that removes itself when
-// the splash's manager already runs).
+// and reward panels over the showroom of police cars on a street, the garage
+// and level-selection screens (GarageScreens.h), the daily-rewards panel, the
+// scene loader, and the sound manager (a copy that removes itself when the
+// splash's manager already runs).
 //
 // Object paths the game, the driver and tests reach:
 //   MainMenu                       MainMenu_KT, Main_Menu_Script_Only
@@ -16,6 +17,7 @@
 //   Canvas/ExitDialog/Window/{Yes,No}
 //   Canvas/Rewarded/Message
 //   Canvas/DailyRewards/Panel, SceneLoader
+//   Showroom/...                   the cars and cameras (content/garage/Showroom.h)
 
 #include <string_view>
 

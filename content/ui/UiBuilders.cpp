@@ -73,9 +73,37 @@ engine::Button& MakeButton(engine::World& world, std::string name, engine::Trans
     return button;
 }
 
+engine::Transform& MakeModal(engine::World& world, std::string name, engine::Transform& parent, engine::Vector2 size,
+                             std::string title) {
+    engine::GameObject& shade = MakePanel(world, std::move(name), parent, Fill(), palette::kShade);
+    shade.SetActive(false);
+    engine::GameObject& window =
+        MakePanel(world, "Window", shade.transform(), At({0.5f, 0.5f}, {0, 0}, size), palette::kPanelRaised);
+    window.GetComponent<engine::Image>()->SetSprite("panel");
+    MakeText(world, "Title", window.transform(), At({0.5f, 1}, {0, -18}, {size.x - 80, 56}), std::move(title), 38,
+             palette::kAccent);
+    return window.transform();
+}
+
+engine::Image& MakeFillBar(engine::World& world, std::string name, engine::Transform& parent, const Place& place,
+                           const engine::Color& color, float amount) {
+    engine::GameObject& track = MakePanel(world, std::move(name), parent, place, {0, 0, 0, 0.45f});
+    track.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    engine::Image& fill = MakeIcon(world, "Fill", track.transform(), Fill(2), "", color);
+    fill.SetType(engine::ImageType::Filled);
+    fill.SetFillMethod(engine::FillMethod::Horizontal);
+    fill.SetFillOrigin(engine::FillOrigin::Left);
+    fill.SetFillAmount(amount);
+    return fill;
+}
+
 void BindCall(engine::Button& button, engine::GameObject& target, std::string component, std::string operation,
               std::optional<engine::Value> argument) {
     button.onClick.AddBoundCall({&target, std::move(component), std::move(operation), std::move(argument)});
+}
+
+void BindSetActive(engine::Button& button, engine::GameObject& target, bool active) {
+    BindCall(button, target, "GameObject", "SetActive", engine::Value(active));
 }
 
 void BindAction(engine::Button& button, std::function<void()> action) { button.onClick.AddListener(std::move(action)); }

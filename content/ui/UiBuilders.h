@@ -72,16 +72,28 @@ engine::Text& MakeText(engine::World& world, std::string name, engine::Transform
 engine::Image& MakeIcon(engine::World& world, std::string name, engine::Transform& parent, const Place& place,
                         std::string sprite, const engine::Color& color);
 
+// A hidden full-screen shade named `name` under `parent` holding a centred
+// "Window" of `size` titled `title`; returns the window.
+engine::Transform& MakeModal(engine::World& world, std::string name, engine::Transform& parent, engine::Vector2 size,
+                             std::string title);
+
 // A button (a raised panel, sprite "button") with a centred label child
 // "Label". Bind its click afterwards.
 engine::Button& MakeButton(engine::World& world, std::string name, engine::Transform& parent,
                            const Place& place, std::string label, const engine::Color& color,
                            int fontSize = kLabelSize);
 
+// A gauge: a dark track of `place` whose first child "Fill" is an image
+// filled from the left, by `color`, to `amount` (0..1); returns the fill.
+engine::Image& MakeFillBar(engine::World& world, std::string name, engine::Transform& parent, const Place& place,
+                           const engine::Color& color, float amount = 0);
+
 // Clicking runs `operation` of the `component` type on `target`'s object, with
 // `argument` when given: resolved by name at each click, as a scene binds it.
 void BindCall(engine::Button& button, engine::GameObject& target, std::string component, std::string operation,
               std::optional<engine::Value> argument = std::nullopt);
+// Clicking shows (or hides) `target`, as a scene binds GameObject.SetActive.
+void BindSetActive(engine::Button& button, engine::GameObject& target, bool active);
 // Clicking runs `action`.
 void BindAction(engine::Button& button, std::function<void()> action);
 

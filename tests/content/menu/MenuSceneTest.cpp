@@ -16,6 +16,7 @@
 #include "game/frontend/SoundManagerCV.h"
 #include "platform/sceneloader/SceneLoader.h"
 #include "platform/services/DailyRewards.h"
+#include "MenuSceneFixture.h"
 #include "support/TestWorld.h"
 
 namespace content_test {
@@ -29,34 +30,11 @@ constexpr const char* kMainButtons[] = {"Canvas/MainButtons/Play",      "Canvas/
                                         "Canvas/TopBar/Settings",       "Canvas/TopBar/Exit",
                                         "Canvas/Terms"};
 
-class MenuSceneTest : public ::testing::Test {
-protected:
-    MenuSceneTest() {
-        content::RegisterScenes(tw.world());
-        EXPECT_TRUE(tw->LoadSceneNow(content::kMenuSceneName));
-        tw.Step(1);
-    }
-
-    engine::GameObject& At(const std::string& path) {
-        engine::GameObject* go = tw->FindByPath(path);
-        if (!go) throw std::runtime_error("no object at " + path);
-        return *go;
-    }
-    // Clicks the button at `path`; returns what stopped the click, or empty text.
-    std::string Click(const std::string& path) {
-        std::string refused = engine::EventSystem::Of(tw.world()).Click(At(path));
-        tw.Step(1);
-        return refused;
-    }
-    bool Shown(const std::string& path) { return At(path).activeInHierarchy(); }
-
-    TestWorld tw;
-};
-
 TEST_F(MenuSceneTest, BuildsTheMenuOverALitViewOfThePatrolCar) {
     ASSERT_NE(engine::Camera::main(), nullptr);
     EXPECT_NE(tw->FindObjectOfType<engine::Light>(), nullptr);
-    EXPECT_GE(At("PoliceCar").GetComponentsInChildren<engine::MeshRenderer>().size(), 10u);
+    EXPECT_GE(At("Showroom/Cars/Policecar1").GetComponentsInChildren<engine::MeshRenderer>().size(), 10u)
+        << "a fresh game shows car 0";
     EXPECT_TRUE(At("Ground").GetComponent<engine::MeshRenderer>());
 
     ASSERT_NE(MainMenu_KT::instance.get(), nullptr);
@@ -68,7 +46,7 @@ TEST_F(MenuSceneTest, BuildsTheMenuOverALitViewOfThePatrolCar) {
     for (const engine::LogLine& line : tw.TakeLog())
         EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
     for (const char* panel : {"Canvas/Settings", "Canvas/ExitDialog", "Canvas/Modes", "Canvas/ModeSelection",
-                              "Canvas/Rewarded"})
+                              "Canvas/Rewarded", "GarageCanvas/Garage", "LevelCanvas", "OverlayCanvas/FakeLoading"})
         EXPECT_FALSE(Shown(panel)) << panel;
 }
 
@@ -141,20 +119,24 @@ TEST_F(MenuSceneTest, PlayLeadsToTheModesWithTheirLocks) {
     EXPECT_EQ(PrefsManager::GetGameMode(), "challange");
     EXPECT_EQ(PrefsManager::GetLevelMode(), 2);
     EXPECT_FALSE(Shown("Canvas/Modes"));
-    EXPECT_TRUE(tw.LogContains("The garage is not there yet"));
+    EXPECT_TRUE(Shown("GarageCanvas/Garage")) << "the desert set goes through the garage";
 }
 
-TEST_F(MenuSceneTest, FreeRoamAndTheScreensStillToComeSayWhereTheyLead) {
+TEST_F(MenuSceneTest, FreeRoamOpensTheGarageAndLevelsOpensLevelSelection) {
     PrefsManager::SetGameMode("challange");
     Click("Canvas/MainButtons/Play");
     EXPECT_EQ(Click("Canvas/ModeSelection/Window/FreeRoam"), "");
     EXPECT_EQ(PrefsManager::GetGameMode(), "Free");
-    tw.TakeLog();
-    EXPECT_EQ(Click("Canvas/ModeSelection/Window/Back"), "");
-    EXPECT_FALSE(Shown("Canvas/ModeSelection"));
-    Click("Canvas/MainButtons/Garage");
-    Click("Canvas/MainButtons/Levels");
-    EXPECT_EQ(tw.LogTexts(), (std::vector<std::string>{"The garage is not there yet", "Level selection is not there yet"}));
+    EXPECT_TRUE(Shown("GarageCanvas/Garage"));
+    EXPECT_FALSE(Shown("Canvas"));
+    EXPECT_EQ(Click("GarageCanvas/Garage/TopBar/Back"), "");
+    EXPECT_TRUE(Shown("Canvas"));
+    EXPECT_FALSE(Shown("GarageCanvas/Garage"));
+
+    Click("Canvas/ModeSelection/Window/Back");
+    EXPECT_EQ(Click("Canvas/MainButtons/Levels"), "");
+    EXPECT_TRUE(Shown("LevelCanvas/Modes"));
+    EXPECT_FALSE(Shown("Canvas"));
 }
 
 TEST_F(MenuSceneTest, ExitDialogAsksBeforeQuitting) {

@@ -1,0 +1,26 @@
+#pragma once
+// The menu scene "MenuScene_KT" loaded in a test world, with its buttons
+// clicked as the pointer would click them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/TestWorld.h"
+
+namespace content_test {
+
+class MenuSceneTest : public ::testing::Test {
+protected:
+    MenuSceneTest();
+
+    engine::GameObject& At(const std::string& path);
+    // Clicks the button at `path` and runs a frame; returns what stopped the
+    // click, or empty text.
+    std::string Click(const std::string& path);
+    bool Shown(const std::string& path) { return At(path).activeInHierarchy(); }
+
+    testing_support::TestWorld tw;
+};
+
+}  // namespace content_test
