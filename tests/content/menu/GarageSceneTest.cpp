@@ -265,22 +265,7 @@ TEST_F(GarageSceneTest, TheGarageControlsAreOnScreenAtBothSizes) {
     const char* controls[] = {"GarageCanvas/Garage/Previous", "GarageCanvas/Garage/Next",
                               "GarageCanvas/Garage/TopBar/Back", "GarageCanvas/Garage/TopBar/Profile",
                               "GarageCanvas/Garage/Info/Play", "GarageCanvas/Garage/Info/Customise"};
-    for (const engine::Vector2 screen : {engine::Vector2(1280, 720), engine::Vector2(1920, 1080)}) {
-        SCOPED_TRACE(screen.x);
-        engine::UiSystem::Of(tw.world()).SetScreenSize(screen);
-        for (const char* path : controls) {
-            SCOPED_TRACE(path);
-            const engine::ScreenRect rect = At(path).GetComponent<engine::RectTransform>()->rect();
-            EXPECT_GE(rect.xMin(), 0);
-            EXPECT_GE(rect.yMin(), 0);
-            EXPECT_LE(rect.xMax(), screen.x);
-            EXPECT_LE(rect.yMax(), screen.y);
-            EXPECT_GE(rect.height, 48 * screen.y / 720);
-            engine::GameObject* hit = engine::EventSystem::Of(tw.world()).Raycast(rect.center());
-            ASSERT_NE(hit, nullptr);
-            EXPECT_EQ(hit->GetComponentInParent<engine::Button>(), &ButtonAt(path));
-        }
-    }
+    ExpectOnScreenAndUncovered(controls, 48);
 }
 
 }  // namespace

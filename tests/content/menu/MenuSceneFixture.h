@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "support/TestWorld.h"
@@ -19,6 +20,10 @@ protected:
     // click, or empty text.
     std::string Click(const std::string& path);
     bool Shown(const std::string& path) { return At(path).activeInHierarchy(); }
+    // At 1280×720 and at 1920×1080 each button at `paths` lies on the screen,
+    // is at least `minHeight` reference pixels tall and is what a press at its
+    // centre reaches.
+    void ExpectOnScreenAndUncovered(std::span<const char* const> paths, float minHeight);
 
     testing_support::TestWorld tw;
 };

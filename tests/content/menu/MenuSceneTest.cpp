@@ -53,22 +53,7 @@ TEST_F(MenuSceneTest, BuildsTheMenuOverALitViewOfThePatrolCar) {
 // At the layout's own size and at full HD every main button lies on the screen,
 // nothing covers it, and the layout scales as a whole.
 TEST_F(MenuSceneTest, MainButtonsAreOnScreenAndUncoveredAtBothSizes) {
-    for (const engine::Vector2 screen : {engine::Vector2(1280, 720), engine::Vector2(1920, 1080)}) {
-        SCOPED_TRACE(screen.x);
-        engine::UiSystem::Of(tw.world()).SetScreenSize(screen);
-        for (const char* path : kMainButtons) {
-            SCOPED_TRACE(path);
-            const engine::ScreenRect rect = At(path).GetComponent<engine::RectTransform>()->rect();
-            EXPECT_GE(rect.xMin(), 0);
-            EXPECT_GE(rect.yMin(), 0);
-            EXPECT_LE(rect.xMax(), screen.x);
-            EXPECT_LE(rect.yMax(), screen.y);
-            EXPECT_GE(rect.height, 36 * screen.y / 720) << "big enough to read and press";
-            engine::GameObject* hit = engine::EventSystem::Of(tw.world()).Raycast(rect.center());
-            ASSERT_NE(hit, nullptr);
-            EXPECT_EQ(hit->GetComponentInParent<engine::Button>(), At(path).GetComponent<engine::Button>());
-        }
-    }
+    ExpectOnScreenAndUncovered(kMainButtons, 36);
 }
 
 TEST_F(MenuSceneTest, SettingsPanelStepsQualityAndControlsAndCloses) {
