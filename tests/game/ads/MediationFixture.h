@@ -17,6 +17,7 @@
 #include "game/ads/Corvane_Admob.h"
 #include "platform/adsdk/AdsPlatform.h"
 #include "platform/analytics/AnalyticsServices.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace ads_test {
@@ -31,19 +32,7 @@ inline void ResetMediationStatics() {
     CV_appOpenHandler::Instance = nullptr;
 }
 
-// A folder of data files for one run, removed afterwards.
-class DataDir {
-public:
-    DataDir();
-    ~DataDir();
-    DataDir(const DataDir&) = delete;
-    DataDir& operator=(const DataDir&) = delete;
-    void Write(const std::string& name, const std::string& text) const;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using DataDir = testing_support::TempDir;
 
 class MediationRig {
 public:

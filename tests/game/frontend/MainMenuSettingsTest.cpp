@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "MenuHarness.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "game/boot/PrefsManager.h"
 #include "game/frontend/SoundManagerCV.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace frontend_test {
@@ -133,15 +132,6 @@ TEST(MainMenuVolumeTest, MuteAndUnmuteSwitchBothChannelsAndTheStoredVolume) {
 // A menu over a store file: what one run sets, the next run reads back.
 class MainMenuRestartTest : public ::testing::Test {
 protected:
-    MainMenuRestartTest()
-        : file(std::filesystem::temp_directory_path() /
-               ("patrol_menu_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db")) {
-        std::filesystem::remove(file);
-    }
-    ~MainMenuRestartTest() override {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
-    }
 
     // Runs the menu for a frame in a new world over the file, then `act`, then a frame to commit.
     void Run(const std::function<void(TestWorld&, MenuHarness&)>& act) {
@@ -152,7 +142,8 @@ protected:
         tw.Step(1);
     }
 
-    std::filesystem::path file;
+    testing_support::TempDir dir{"menu-restart"};
+    std::filesystem::path file = dir.path() / "prefs.db";
 };
 
 TEST_F(MainMenuRestartTest, SettingsComeBackOnTheNextRun) {

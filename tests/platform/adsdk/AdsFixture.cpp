@@ -1,10 +1,5 @@
 #include "AdsFixture.h"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <fstream>
-
 #include "platform/adsdk/AppOpenAd.h"
 #include "platform/adsdk/InterstitialAd.h"
 #include "platform/adsdk/RewardedAd.h"
@@ -13,23 +8,6 @@
 namespace adsdk_test {
 
 using namespace adsdk;
-
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("patrol-adsdk-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-void TempDir::Write(const std::string& name, std::string_view text) const {
-    std::ofstream(path_ / name, std::ios::binary) << text;
-}
 
 void Journal::Note(std::string entry) {
     std::lock_guard lock(mutex_);

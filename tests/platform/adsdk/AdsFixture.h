@@ -17,21 +17,12 @@
 
 #include "platform/adsdk/AdsPlatform.h"
 #include "platform/adsdk/FullScreenAd.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace adsdk_test {
 
-// A fresh folder under the system's temporary one, removed with its contents.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-    void Write(const std::string& name, std::string_view text) const;
-
-private:
-    std::filesystem::path path_;
-};
+using testing_support::TempDir;
 
 class Journal {
 public:

@@ -10,24 +10,14 @@
 #include <vector>
 
 #include "platform/analytics/AnalyticsServices.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace analytics_test {
 
 inline constexpr int64_t kStartUnixMs = 1700000000000;
 
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-    void Write(const std::string& name, std::string_view text) const;
-    // The file's lines, without their line ends.
-    std::vector<std::string> Lines(const std::string& name) const;
-
-private:
-    std::filesystem::path path_;
-};
+using testing_support::TempDir;
 
 class AnalyticsFixture : public ::testing::Test {
 protected:

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "platform/services/DailyRewards.h"
 #include "platform/services/RewardCalendar.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace services_test {
@@ -171,9 +170,8 @@ TEST(DailyRewards, OpensAfterTheSplashOnlyWhenARewardIsWaiting) {
 }
 
 TEST(DailyRewards, TheCyclePersistsInTheStoreFile) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("patrol_daily_" + std::to_string(::getpid()) + ".db");
-    std::filesystem::remove(file);
+    const testing_support::TempDir dir("daily-rewards");
+    const auto file = dir.path() / "prefs.db";
     {
         RewardsScene scene(engine::PrefsStore::Open(file));
         scene.rewards->Claim();
@@ -190,7 +188,6 @@ TEST(DailyRewards, TheCyclePersistsInTheStoreFile) {
         scene.rewards->Claim();
         EXPECT_EQ(scene.claims, std::vector<int>{3});
     }
-    std::filesystem::remove(file);
 }
 
 TEST(DailyRewards, UnreadableStoredTimeIsReportedAndStartsTheCycleAgain) {
