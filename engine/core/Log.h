@@ -36,6 +36,8 @@ public:
     std::vector<LogLine> Take();
     // Lines captured since the last Take, left in place.
     std::vector<LogLine> Peek() const;
+    // Whether a captured line is exactly `text`, and how many are: whole lines,
+    // not parts of them, so "Day=1" does not match "Day=10".
     bool Contains(std::string_view text) const;
     size_t Count(std::string_view text) const;
 

@@ -26,6 +26,7 @@ public:
     double frameDt = 1.0 / 60.0;
 
     std::vector<engine::LogLine> TakeLog() { return world_->log().Take(); }
+    // Whole captured lines equal to `text` (LogSink::Contains).
     bool LogContains(std::string_view text) const { return world_->log().Contains(text); }
     size_t LogCount(std::string_view text) const { return world_->log().Count(text); }
     // Every captured line's text, in order (left in place).
