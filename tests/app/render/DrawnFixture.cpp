@@ -1,7 +1,6 @@
 #include "DrawnFixture.h"
 
 #include <cstdlib>
-#include <ostream>
 
 namespace render_test {
 
@@ -32,9 +31,5 @@ bool IsGreen(const Rgb& c) { return c.g > 0.6f && c.r < 0.25f && c.b < 0.25f; }
 bool IsBlue(const Rgb& c) { return c.b > 0.6f && c.r < 0.25f && c.g < 0.25f; }
 bool IsBlack(const Rgb& c) { return c.r < 0.05f && c.g < 0.05f && c.b < 0.05f; }
 float Brightness(const Rgb& c) { return (c.r + c.g + c.b) / 3; }
-
-std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
 
 }  // namespace render_test

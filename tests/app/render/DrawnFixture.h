@@ -39,8 +39,3 @@ bool IsBlack(const Rgb& c);
 float Brightness(const Rgb& c);
 
 }  // namespace render_test
-
-// A colour prints as its channels.
-namespace render_test {
-std::ostream& operator<<(std::ostream& out, const Rgb& c);
-}
