@@ -23,6 +23,18 @@ vehicle::BuiltCar DrivingTest::SpawnCar(bool engineRunning, engine::Vector3 at, 
     return car;
 }
 
+DrivingTest::RecordedCar DrivingTest::BuildRecordedCar(bool recorderEnabled) {
+    RecordedCar built;
+    built.car = vehicle::BuildCar(tw.world(), "Car", engine::Vector3{0, 0.6f, 0}, engine::Quaternion{1, 0, 0, 0}, {},
+                                  [&](vehicle::BuiltCar& c) {
+                                      c.controller->externalController = true;
+                                      c.controller->engineRunning = true;
+                                      built.recorder = c.root->AddComponent<DriftRecorder>();
+                                      built.recorder->SetEnabled(recorderEnabled);
+                                  });
+    return built;
+}
+
 void DrivingTest::Drive(vehicle::VehicleController& car, float gas, float brake, float steer, float handbrake,
                         double seconds) {
     const int frames = static_cast<int>(seconds * 60);

@@ -28,6 +28,12 @@ class DrivingTest : public ::testing::Test {
 protected:
     // A car settled on the ground, engine running unless told otherwise.
     vehicle::BuiltCar SpawnCar(bool engineRunning = true, engine::Vector3 at = {0, 0.6f, 0}, float yaw = 0);
+    struct RecordedCar {
+        vehicle::BuiltCar car;
+        DriftRecorder* recorder = nullptr;
+    };
+    // A car with its engine running and a drift recorder on it, not yet settled.
+    RecordedCar BuildRecordedCar(bool recorderEnabled = true);
     // Full throttle (or the given inputs) for `seconds`.
     void Drive(vehicle::VehicleController& car, float gas, float brake, float steer, float handbrake, double seconds);
     float SpeedKmh(const vehicle::BuiltCar& car) const { return car.controller->speed(); }

@@ -77,14 +77,7 @@ TEST_F(DrivingTest, SteeringTurnsTheCarTowardsTheInputSide) {
 
 TEST_F(DrivingTest, DriftSignalFollowsTheRearRightSlip) {
     MakeGround(tw.world());
-    DriftRecorder* recorder = nullptr;
-    auto car = vehicle::BuildCar(tw.world(), "Car", Vector3{0, 0.6f, 0}, engine::Quaternion{1, 0, 0, 0}, {},
-                                 [&](vehicle::BuiltCar& c) {
-                                     c.controller->externalController = true;
-                                     c.controller->engineRunning = true;
-                                     recorder = c.root->AddComponent<DriftRecorder>();
-                                     recorder->SetEnabled(false);  // reported to even while disabled
-                                 });
+    auto [car, recorder] = BuildRecordedCar(false);  // reported to even while disabled
     vehicle::VehicleSettings::Of(tw.world()).SetBehaviorIndex(3);
     tw.StepSeconds(1);
     Drive(*car.controller, 1, 0, 0, 0, 5);
@@ -208,13 +201,7 @@ TEST_F(DrivingTest, DisabledWheelsLeaveTheBodyOnTheGround) {
 
 TEST_F(DrivingTest, ADisabledControllerNeitherDrivesNorReportsAndResumesWhenEnabled) {
     MakeGround(tw.world());
-    DriftRecorder* recorder = nullptr;
-    auto car = vehicle::BuildCar(tw.world(), "Car", Vector3{0, 0.6f, 0}, engine::Quaternion{1, 0, 0, 0}, {},
-                                 [&](vehicle::BuiltCar& c) {
-                                     c.controller->externalController = true;
-                                     c.controller->engineRunning = true;
-                                     recorder = c.root->AddComponent<DriftRecorder>();
-                                 });
+    auto [car, recorder] = BuildRecordedCar();
     tw.StepSeconds(1);
     car.controller->SetEnabled(false);
     const size_t reports = recorder->reports.size();
