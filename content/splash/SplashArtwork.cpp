@@ -15,17 +15,11 @@ using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
 
-RectTransform& Place(engine::World& world, std::string name, engine::Transform& parent, Vector2 position,
-                     Vector2 size) {
-    RectTransform& rect = engine::CreateUiObject(world, std::move(name), &parent);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
 engine::Image& Shape(engine::World& world, std::string name, engine::Transform& parent, Vector2 position,
                      Vector2 size, Color color, std::string sprite) {
-    auto* image = Place(world, std::move(name), parent, position, size).gameObject().AddComponent<engine::Image>();
+    auto* image = engine::CreateUiObject(world, std::move(name), &parent, position, size)
+                      .gameObject()
+                      .AddComponent<engine::Image>();
     image->SetColor(color);
     image->SetSprite(std::move(sprite));
     image->SetRaycastTarget(false);
@@ -34,7 +28,9 @@ engine::Image& Shape(engine::World& world, std::string name, engine::Transform& 
 
 void Label(engine::World& world, std::string name, engine::Transform& parent, Vector2 position, Vector2 size,
            std::string text, int fontSize, Color color) {
-    auto* label = Place(world, std::move(name), parent, position, size).gameObject().AddComponent<engine::Text>();
+    auto* label = engine::CreateUiObject(world, std::move(name), &parent, position, size)
+                      .gameObject()
+                      .AddComponent<engine::Text>();
     label->SetText(std::move(text));
     label->SetFontSize(fontSize);
     label->SetAlignment(engine::TextAlignment::MiddleCenter);

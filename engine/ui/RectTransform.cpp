@@ -39,4 +39,11 @@ RectTransform& CreateUiObject(World& world, std::string name, Transform* parent)
     return *object.AddComponent<RectTransform>();
 }
 
+RectTransform& CreateUiObject(World& world, std::string name, Transform* parent, Vector2 position, Vector2 size) {
+    RectTransform& rect = CreateUiObject(world, std::move(name), parent);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
 }  // namespace engine

@@ -64,5 +64,7 @@ private:
 
 // A new object carrying a RectTransform, under `parent` when given.
 RectTransform& CreateUiObject(World& world, std::string name, Transform* parent = nullptr);
+// The same, anchored at the parent's centre, `position` from it and `size` big.
+RectTransform& CreateUiObject(World& world, std::string name, Transform* parent, Vector2 position, Vector2 size);
 
 }  // namespace engine

@@ -19,17 +19,11 @@ RectTransform& Stretch(RectTransform& rect) {
     return rect;
 }
 
-RectTransform& Place(engine::World& world, std::string name, engine::Transform& parent, Vector2 position,
-                     Vector2 size) {
-    RectTransform& rect = engine::CreateUiObject(world, std::move(name), &parent);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
 engine::Image& Box(engine::World& world, std::string name, engine::Transform& parent, Vector2 position,
                    Vector2 size, Color color, std::string sprite = {}) {
-    auto* image = Place(world, std::move(name), parent, position, size).gameObject().AddComponent<engine::Image>();
+    auto* image = engine::CreateUiObject(world, std::move(name), &parent, position, size)
+                      .gameObject()
+                      .AddComponent<engine::Image>();
     image->SetColor(color);
     image->SetSprite(std::move(sprite));
     return *image;
@@ -37,7 +31,9 @@ engine::Image& Box(engine::World& world, std::string name, engine::Transform& pa
 
 engine::Text& Label(engine::World& world, std::string name, engine::Transform& parent, Vector2 position,
                     Vector2 size, std::string text, int fontSize) {
-    auto* label = Place(world, std::move(name), parent, position, size).gameObject().AddComponent<engine::Text>();
+    auto* label = engine::CreateUiObject(world, std::move(name), &parent, position, size)
+                      .gameObject()
+                      .AddComponent<engine::Text>();
     label->SetText(std::move(text));
     label->SetFontSize(fontSize);
     label->SetAlignment(engine::TextAlignment::MiddleCenter);
@@ -76,7 +72,7 @@ DailyRewards& BuildDailyRewardsPanel(engine::World& world, engine::Transform* ca
     engine::Transform& inside = window.transform();
     Label(world, "Title", inside, {0, 230}, {800, 60}, "Daily Rewards", 40);
 
-    RectTransform& days = Place(world, "Days", inside, {0, 50}, {7 * kTileWidth + 6 * kTileGap, 160});
+    RectTransform& days = engine::CreateUiObject(world, "Days", &inside, {0, 50}, {7 * kTileWidth + 6 * kTileGap, 160});
     for (int i = 0; i < kDailyRewardDays; ++i) {
         const float x = (static_cast<float>(i) - 3.0f) * (kTileWidth + kTileGap);
         const std::string day = std::to_string(i + 1);

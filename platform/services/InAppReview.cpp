@@ -12,14 +12,6 @@ namespace {
 
 constexpr int kDialogSortingOrder = 900;
 
-engine::RectTransform& Place(engine::World& world, std::string name, engine::Transform* parent,
-                             engine::Vector2 position, engine::Vector2 size) {
-    engine::RectTransform& rect = engine::CreateUiObject(world, std::move(name), parent);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
 }  // namespace
 
 InAppReview& InAppReview::Of(engine::World& world) {
@@ -62,12 +54,13 @@ void InAppReview::ShowDialog(LaunchDone done) {
         canvasRect.gameObject().AddComponent<engine::Canvas>()->SetSortingOrder(kDialogSortingOrder);
         root = &canvasRect.gameObject();
 
-        engine::RectTransform& window = Place(world_, "Window", &canvasRect.transform(), {0, 0}, {560, 260});
+        engine::RectTransform& window =
+            engine::CreateUiObject(world_, "Window", &canvasRect.transform(), {0, 0}, {560, 260});
         auto* face = window.gameObject().AddComponent<engine::Image>();
         face->SetColor({0.09f, 0.12f, 0.22f, 1});
         face->SetSprite("panel");
 
-        auto* text = Place(world_, "Message", &window.transform(), {0, 50}, {500, 100})
+        auto* text = engine::CreateUiObject(world_, "Message", &window.transform(), {0, 50}, {500, 100})
                          .gameObject()
                          .AddComponent<engine::Text>();
         text->SetText("Thank you for rating Patrol!");
@@ -76,12 +69,12 @@ void InAppReview::ShowDialog(LaunchDone done) {
         text->SetColor(engine::Color::White());
         text->SetRaycastTarget(false);
 
-        engine::RectTransform& button = Place(world_, "OK", &window.transform(), {0, -70}, {200, 70});
+        engine::RectTransform& button = engine::CreateUiObject(world_, "OK", &window.transform(), {0, -70}, {200, 70});
         auto* buttonFace = button.gameObject().AddComponent<engine::Image>();
         buttonFace->SetColor({0.16f, 0.45f, 0.95f, 1});
         buttonFace->SetSprite("button");
         ok = button.gameObject().AddComponent<engine::Button>();
-        auto* caption = Place(world_, "Text", &button.transform(), {0, 0}, {200, 70})
+        auto* caption = engine::CreateUiObject(world_, "Text", &button.transform(), {0, 0}, {200, 70})
                             .gameObject()
                             .AddComponent<engine::Text>();
         caption->SetText("OK");
