@@ -30,15 +30,14 @@ int RunDriver(const LaunchOptions& o) {
     options.seed = o.seed;
     options.memoryMb = o.memoryMb;
     options.network = o.network;
-    app::driver::Driver driver(options, [](app::driver::Session& s, app::driver::CommandTable&) {
-        content::RegisterScenes(s.world());
-    });
+    app::driver::Driver driver(
+        options, [](app::driver::Session& s, app::driver::CommandTable&) { content::RegisterScenes(s.world()); });
     return driver.Run(std::cin, std::cout);
 }
 
 std::unique_ptr<engine::World> MakeWorld(const LaunchOptions& o) {
-    return MakeGameWorld({o.dataDir.empty() ? app::DefaultDataDirectory() : std::filesystem::path(o.dataDir), o.seed,
-                          o.scene});
+    return MakeGameWorld(
+        {o.dataDir.empty() ? app::DefaultDataDirectory() : std::filesystem::path(o.dataDir), o.seed, o.scene});
 }
 
 int RunGame(const LaunchOptions& o, const StopSignal& stop) {
@@ -81,10 +80,13 @@ int main(int argc, char** argv) {
     const LaunchOptions& o = parsed.options;
     const StopSignal stop;
     switch (o.mode) {
-        case RunMode::Driver: return RunDriver(o);
-        case RunMode::BenchFrames: return RunFrameBenchmark(o.benchFrames, start, stop);
+        case RunMode::Driver:
+            return RunDriver(o);
+        case RunMode::BenchFrames:
+            return RunFrameBenchmark(o.benchFrames, start, stop);
         case RunMode::Window:
-        case RunMode::Headless: return RunGame(o, stop);
+        case RunMode::Headless:
+            return RunGame(o, stop);
     }
     return 0;
 }

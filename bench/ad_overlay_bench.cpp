@@ -26,8 +26,7 @@ struct AdsWorld : bench::BenchWorld {
         ads.Flush();
     }
     std::shared_ptr<adsdk::BannerView> Banner(AdPosition position, bool visible) {
-        auto view = adsdk::BannerView::Create(ads.sdk(), ads.sdk().ids().banner,
-                                              adsdk::AdSize::Banner(), position);
+        auto view = adsdk::BannerView::Create(ads.sdk(), ads.sdk().ids().banner, adsdk::AdSize::Banner(), position);
         view->LoadAd({});
         if (!visible) view->Hide();
         Advance(0.31);
@@ -36,12 +35,11 @@ struct AdsWorld : bench::BenchWorld {
     void ShowInterstitial() {
         std::mutex m;
         std::shared_ptr<adsdk::InterstitialAd> loaded;
-        adsdk::InterstitialAd::Load(
-            ads.sdk(), ads.sdk().ids().interstitial, {},
-            [&](std::shared_ptr<adsdk::InterstitialAd> ad, std::optional<adsdk::AdError>) {
-                std::lock_guard lock(m);
-                loaded = std::move(ad);
-            });
+        adsdk::InterstitialAd::Load(ads.sdk(), ads.sdk().ids().interstitial, {},
+                                    [&](std::shared_ptr<adsdk::InterstitialAd> ad, std::optional<adsdk::AdError>) {
+                                        std::lock_guard lock(m);
+                                        loaded = std::move(ad);
+                                    });
         Advance(0.31);
         std::lock_guard lock(m);
         if (loaded) loaded->Show();

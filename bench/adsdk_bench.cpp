@@ -64,9 +64,7 @@ void AdsInterstitialCycle(benchmark::State& state) {
     std::shared_ptr<InterstitialAd> held;
     for (auto _ : state) {
         InterstitialAd::Load(phone.ads.sdk(), "unit/bench", {},
-                             [&](std::shared_ptr<InterstitialAd> ad, std::optional<AdError>) {
-                                 held = std::move(ad);
-                             });
+                             [&](std::shared_ptr<InterstitialAd> ad, std::optional<AdError>) { held = std::move(ad); });
         phone.ads.Flush();
         held->Show();
         phone.ads.Flush();
@@ -81,8 +79,7 @@ BENCHMARK(AdsInterstitialCycle);
 // flushed to analytics.jsonl (range 1). Read and cleared every 1000 events, as
 // the driver would.
 void AnalyticsLogEvent(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("patrol-adsdk-bench-" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() / ("patrol-adsdk-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     {
         engine::World world;

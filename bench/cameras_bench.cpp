@@ -55,8 +55,7 @@ struct Town {
     // Along the street and back, turning as it goes.
     void Drive(int tick) {
         const float z = static_cast<float>(tick % 1600) * 0.1f - kHalfTown;
-        car->SetPositionAndRotation({0, 0.5f, z},
-                                    engine::math::Euler(0, static_cast<float>(tick % 360), 0));
+        car->SetPositionAndRotation({0, 0.5f, z}, engine::math::Euler(0, static_cast<float>(tick % 360), 0));
     }
 };
 

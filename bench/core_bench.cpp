@@ -21,8 +21,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -48,7 +52,9 @@ class Idle : public engine::Behaviour {
     void Awake() override {}
 };
 
-PATROL_REFLECT(Ticker) { type.method("Ping", &Ticker::Ping); }
+PATROL_REFLECT(Ticker) {
+    type.method("Ping", &Ticker::Ping);
+}
 PATROL_REFLECT(Idle) {}
 
 using bench::BenchWorld;
@@ -69,8 +75,8 @@ void CoreUpdateDispatch(benchmark::State& state) {
     Spawn<Ticker>(*bw.world, n);
     bw.Frame();  // Starts
     for (auto _ : state) bw.Frame();
-    state.counters["per_update"] = benchmark::Counter(
-        n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_update"] =
+        benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(CoreUpdateDispatch)->Arg(10000);
 

@@ -37,7 +37,8 @@ PlayerSelection_KT& BuildGarage(engine::World& world) {
         garage->nextBtn = child("Next")->AddComponent<engine::Button>();
         garage->backBtn = child("Back")->AddComponent<engine::Button>();
         garage->Play = child("Play")->AddComponent<engine::Button>();
-        garage->PriceText = world.CreateGameObject("Price", &child("PriceTag")->transform()).AddComponent<engine::Text>();
+        garage->PriceText =
+            world.CreateGameObject("Price", &child("PriceTag")->transform()).AddComponent<engine::Text>();
         garage->lockSprite = child("Lock");
         garage->unlockPlayerButton = child("Buy");
         garage->TestDriveButton = child("TestDrive");

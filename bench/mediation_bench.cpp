@@ -70,8 +70,7 @@ BENCHMARK(IdleFrameWithoutMediation);
 // frame's drain, each finding the object again through its weak handle.
 void DrainHundredQueuedCallbacks(benchmark::State& state) {
     MediationPhone phone(true);
-    auto link = std::make_shared<Corvane_Mediation::AdmobLink>(*phone.admob, phone.ads.sdk(),
-                                                               phone.analytics.client());
+    auto link = std::make_shared<Corvane_Mediation::AdmobLink>(*phone.admob, phone.ads.sdk(), phone.analytics.client());
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < 100; ++i)

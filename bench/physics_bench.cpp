@@ -25,9 +25,7 @@ class EntryCounter : public engine::Behaviour {
     PATROL_OBJECT(EntryCounter, engine::Behaviour);
     int entries = 0;
     void OnTriggerEnter(engine::Collider&) override { ++entries; }
-    void OnCollisionEnter(const engine::Collision& c) override {
-        entries += static_cast<int>(c.contacts.size());
-    }
+    void OnCollisionEnter(const engine::Collision& c) override { entries += static_cast<int>(c.contacts.size()); }
 };
 PATROL_REFLECT(EntryCounter) {}
 
@@ -62,9 +60,7 @@ struct Town {
             // A point clear of the streets.
             for (;;) {
                 const float x = across(random), z = across(random);
-                auto clear = [](float v) {
-                    return std::abs(std::remainder(v, kBlock)) > kStreet / 2 + 1.5f;
-                };
+                auto clear = [](float v) { return std::abs(std::remainder(v, kBlock)) > kStreet / 2 + 1.5f; };
                 if (clear(x) && clear(z)) return Vector3(x, 2, z);
             }
         };
@@ -79,8 +75,7 @@ struct Town {
                 const int streetIndex = street(random);
                 const float lane = streetIndex * kBlock + (i % 4 < 2 ? -2.0f : 2.0f);
                 // One speed per lane: cars do not catch up with the one ahead.
-                const float speed =
-                    (i % 4 < 2 ? 1.0f : -1.0f) * (8 + static_cast<float>(streetIndex));
+                const float speed = (i % 4 < 2 ? 1.0f : -1.0f) * (8 + static_cast<float>(streetIndex));
                 Vector3 at(0, 0.55f, 0);
                 at[axis] = across(random);
                 at[2 - axis] = lane;
@@ -134,8 +129,7 @@ void BM_PhysicsStepTown(benchmark::State& state) {
     Town town;
     for (auto _ : state) town.Step();
     float speed = 0;
-    for (const Town::Car& car : town.cars)
-        speed += glm::length(car.body->velocity()) / Town::kBodies;
+    for (const Town::Car& car : town.cars) speed += glm::length(car.body->velocity()) / Town::kBodies;
     state.counters["pairs"] = static_cast<double>(town.physics->scene().touchingPairs());
     state.counters["meanSpeed"] = speed;
 }
@@ -151,15 +145,14 @@ void BM_ThousandRaycastsTown(benchmark::State& state) {
     std::uniform_real_distribution<float> across(-Town::kHalfSize, Town::kHalfSize);
     std::uniform_real_distribution<float> unit(-1, 1);
     for (int i = 0; i < 1000; ++i)
-        rays.push_back({{across(random), 1.5f, across(random)},
-                        engine::math::Normalized({unit(random), -0.2f, unit(random)})});
+        rays.push_back(
+            {{across(random), 1.5f, across(random)}, engine::math::Normalized({unit(random), -0.2f, unit(random)})});
     int hits = 0;
     for (auto _ : state)
-        for (const Ray& r : rays)
-            hits += town.physics->Raycast(r.origin, r.direction, 100).has_value();
+        for (const Ray& r : rays) hits += town.physics->Raycast(r.origin, r.direction, 100).has_value();
     benchmark::DoNotOptimize(hits);
-    state.counters["rays"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
-                                                benchmark::Counter::kIsRate);
+    state.counters["rays"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ThousandRaycastsTown)->Unit(benchmark::kMicrosecond);
 

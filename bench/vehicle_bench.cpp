@@ -77,8 +77,8 @@ void BM_SandboxCityPhysicsStep(benchmark::State& state) {
         if (std::abs(car->speed()) > 5) ++moving;
     }
     if (fallen > 0 || moving < BusyCity::kTraffic / 2) {
-        state.SkipWithError(("city not driving: " + std::to_string(fallen) + " fallen, " + std::to_string(moving) +
-                             " moving").c_str());
+        state.SkipWithError(
+            ("city not driving: " + std::to_string(fallen) + " fallen, " + std::to_string(moving) + " moving").c_str());
         return;
     }
     for (auto _ : state) {

@@ -12,11 +12,11 @@
 namespace {
 
 std::unique_ptr<app::driver::Driver> BootedSandbox() {
-    auto driver = std::make_unique<app::driver::Driver>(
-        app::driver::DriverOptions{}, [](app::driver::Session& s, app::driver::CommandTable&) {
-            s.world().log().SetEcho(nullptr);
-            s.world().RegisterScene("Sandbox", content::BuildSandbox);
-        });
+    auto driver = std::make_unique<app::driver::Driver>(app::driver::DriverOptions{},
+                                                        [](app::driver::Session& s, app::driver::CommandTable&) {
+                                                            s.world().log().SetEcho(nullptr);
+                                                            s.world().RegisterScene("Sandbox", content::BuildSandbox);
+                                                        });
     driver->Handle(R"({"op":"boot"})");
     return driver;
 }

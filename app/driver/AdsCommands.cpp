@@ -7,7 +7,9 @@
 namespace app::driver {
 namespace {
 
-adsdk::AdsPlatform& Ads(Session& s) { return adsdk::AdsPlatform::Of(s.world()); }
+adsdk::AdsPlatform& Ads(Session& s) {
+    return adsdk::AdsPlatform::Of(s.world());
+}
 
 Json FullScreenJson(const std::optional<adsdk::FullScreenView>& view) {
     if (!view) return nullptr;

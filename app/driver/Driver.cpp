@@ -45,7 +45,8 @@ Driver::Driver(DriverOptions options, const std::function<void(Session&, Command
     session_ = std::make_unique<Session>(std::move(world), clockRef);
     // The simulated phone's ad networks and analytics keep their files here.
     adsdk::AdsPlatform::Install(session_->world(), {dataDir_, adsdk::Delivery::Pumped});
-    analytics::AnalyticsServices::Install(session_->world(), {.dataDirectory = dataDir_, .delivery = adsdk::Delivery::Pumped});
+    analytics::AnalyticsServices::Install(session_->world(),
+                                          {.dataDirectory = dataDir_, .delivery = adsdk::Delivery::Pumped});
 
     AddTimeCommands(commands_);
     AddSceneCommands(commands_);

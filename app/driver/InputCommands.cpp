@@ -80,9 +80,12 @@ public:
                                        screen.y - reference.y * screen.y / kReferenceHeight};
         engine::InputSystem::Of(s.world()).SetPointer(position, down);
         engine::EventSystem& events = engine::EventSystem::Of(s.world());
-        if (down && !pressed_) events.PointerDown(position);
-        else if (down) events.PointerMove(position);
-        else if (pressed_) events.PointerUp(position);
+        if (down && !pressed_)
+            events.PointerDown(position);
+        else if (down)
+            events.PointerMove(position);
+        else if (pressed_)
+            events.PointerUp(position);
         pressed_ = down;
     }
 
@@ -100,10 +103,14 @@ void AddInputCommands(CommandTable& table, Session& session, int memoryMb, const
     table.Add("input", [pointer = std::make_shared<DriverPointer>()](Session& s, const Json& c) {
         const int given = static_cast<int>(c.contains("axis")) + static_cast<int>(c.contains("key")) +
                           static_cast<int>(c.contains("pointer"));
-        if (given != 1) throw DriverError("input takes one of axis (with value), key (with down) or pointer (with down)");
-        if (c.contains("axis")) SetAxis(s, c);
-        else if (c.contains("key")) SetKey(s, c);
-        else pointer->Feed(s, c);
+        if (given != 1)
+            throw DriverError("input takes one of axis (with value), key (with down) or pointer (with down)");
+        if (c.contains("axis"))
+            SetAxis(s, c);
+        else if (c.contains("key"))
+            SetKey(s, c);
+        else
+            pointer->Feed(s, c);
         return Json::object();
     });
     table.Add("device", [](Session& s, const Json& c) {

@@ -25,7 +25,9 @@ std::vector<engine::Value> DecodeArguments(Session& s, const Json& c, const engi
     return args;
 }
 
-size_t ArgumentCount(const Json& c) { return c.contains("args") && c["args"].is_array() ? c["args"].size() : 0; }
+size_t ArgumentCount(const Json& c) {
+    return c.contains("args") && c["args"].is_array() ? c["args"].size() : 0;
+}
 
 Json CallReply(Session& s, const engine::CallResult& result) {
     if (!result.ok) throw DriverError(result.error);
@@ -41,8 +43,7 @@ Json CallOperation(Session& s, engine::Object* self, const engine::TypeInfo& typ
     const size_t argc = ArgumentCount(c);
     const engine::TypeInfo::Operation* op =
         isStatic ? type.FindStaticOperation(method, argc) : type.FindOperation(method, argc);
-    if (!op)
-        throw DriverError(type.name() + " has no " + (isStatic ? "static operation " : "operation ") + method);
+    if (!op) throw DriverError(type.name() + " has no " + (isStatic ? "static operation " : "operation ") + method);
     const std::vector<engine::Value> args = DecodeArguments(s, c, *op);
     return CallReply(s, op->call(self, args));
 }

@@ -30,9 +30,12 @@ void AddPrefsCommands(CommandTable& table) {
         }
         if (action == "get") {
             switch (KindArg(c)) {
-                case Kind::Int: return Json{{"value", prefs.GetInt(key, 0)}};
-                case Kind::Float: return Json{{"value", prefs.GetFloat(key, 0.0f)}};
-                case Kind::String: return Json{{"value", prefs.GetString(key, "")}};
+                case Kind::Int:
+                    return Json{{"value", prefs.GetInt(key, 0)}};
+                case Kind::Float:
+                    return Json{{"value", prefs.GetFloat(key, 0.0f)}};
+                case Kind::String:
+                    return Json{{"value", prefs.GetString(key, "")}};
             }
         }
         if (action == "set") {
@@ -43,8 +46,12 @@ void AddPrefsCommands(CommandTable& table) {
                     prefs.SetInt(key, static_cast<int>(v));
                     break;
                 }
-                case Kind::Float: prefs.SetFloat(key, static_cast<float>(NumberArg(c, "value"))); break;
-                case Kind::String: prefs.SetString(key, TextArg(c, "value")); break;
+                case Kind::Float:
+                    prefs.SetFloat(key, static_cast<float>(NumberArg(c, "value")));
+                    break;
+                case Kind::String:
+                    prefs.SetString(key, TextArg(c, "value"));
+                    break;
             }
             return Json::object();
         }

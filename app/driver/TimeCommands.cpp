@@ -9,7 +9,9 @@ void RequireBoot(const Session& session) {
     if (!session.booted) throw DriverError("not booted: send {\"op\": \"boot\"} first");
 }
 
-Json TimeReply(Session& session) { return {{"time", session.world().time().time}}; }
+Json TimeReply(Session& session) {
+    return {{"time", session.world().time().time}};
+}
 
 }  // namespace
 

@@ -14,7 +14,9 @@
 namespace app::driver {
 namespace {
 
-Json ColorJson(const engine::Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+Json ColorJson(const engine::Color& c) {
+    return Json::array({c.r, c.g, c.b, c.a});
+}
 
 bool UiStateOf(const engine::Component& c, Json& state) {
     if (const auto* text = dynamic_cast<const engine::Text*>(&c)) {

@@ -70,12 +70,18 @@ engine::Value DecodeValue(Session& session, const Json& json, std::string_view t
         throw DriverError("a callback takes null or \"log\"");
     }
     switch (json.type()) {
-        case Json::value_t::null: return Value();
-        case Json::value_t::boolean: return Value(json.get<bool>());
-        case Json::value_t::number_integer: return Value(json.get<int64_t>());
-        case Json::value_t::number_unsigned: return Value(static_cast<int64_t>(json.get<uint64_t>()));
-        case Json::value_t::number_float: return Value(json.get<double>());
-        case Json::value_t::string: return Value(json.get<std::string>());
+        case Json::value_t::null:
+            return Value();
+        case Json::value_t::boolean:
+            return Value(json.get<bool>());
+        case Json::value_t::number_integer:
+            return Value(json.get<int64_t>());
+        case Json::value_t::number_unsigned:
+            return Value(static_cast<int64_t>(json.get<uint64_t>()));
+        case Json::value_t::number_float:
+            return Value(json.get<double>());
+        case Json::value_t::string:
+            return Value(json.get<std::string>());
         case Json::value_t::array: {
             Value::List list;
             for (const Json& e : json) list.push_back(DecodeValue(session, e, ""));
@@ -90,12 +96,14 @@ engine::Value DecodeValue(Session& session, const Json& json, std::string_view t
             }
             if (HasTarget(json)) {
                 // A component target refers to the component; path and tag to the object.
-                if (json.contains("component")) return Value(engine::Ref<engine::Object>(&ResolveComponent(session, json)));
+                if (json.contains("component"))
+                    return Value(engine::Ref<engine::Object>(&ResolveComponent(session, json)));
                 return Value(engine::Ref<engine::Object>(&ResolveObject(session, json)));
             }
             throw DriverError("an object value is {\"euler\": [...]} or a target");
         }
-        default: throw DriverError("unsupported JSON value");
+        default:
+            throw DriverError("unsupported JSON value");
     }
 }
 

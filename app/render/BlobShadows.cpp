@@ -84,8 +84,7 @@ const engine::Rigidbody* BlobShadows::BodyOf(const engine::Renderer& renderer) {
     Caster& caster = casters_[&renderer];
     const uint64_t version = renderer.transform().version();
     const bool stale = caster.renderer.get() != &renderer || caster.transformVersion != version ||
-                       collectNumber_ - caster.checkedAt >= kRecheckFrames ||
-                       (caster.hadBody && !caster.body.get());
+                       collectNumber_ - caster.checkedAt >= kRecheckFrames || (caster.hadBody && !caster.body.get());
     if (stale) {
         caster.renderer = engine::Ref<engine::Renderer>(const_cast<engine::Renderer*>(&renderer));
         caster.body = renderer.GetComponentInParent<engine::Rigidbody>();
@@ -107,8 +106,10 @@ void BlobShadows::AddToBody(const engine::Rigidbody& body, const engine::Rendere
         activeBodies_.push_back(&shadow);
     }
     const engine::Bounds box = mesh.bounds().Transformed(shadow.worldToBody * renderer.localToWorldMatrix());
-    if (first) shadow.box = box;
-    else shadow.box.Encapsulate(box);
+    if (first)
+        shadow.box = box;
+    else
+        shadow.box.Encapsulate(box);
 }
 
 void BlobShadows::Place(const BodyShadow& shadow, const engine::PhysicsWorld* physics, const RenderSettings& settings) {

@@ -87,8 +87,8 @@ bool DrawList::Describe(const engine::Renderer& renderer, Item& out) {
         if (look.pattern == SurfacePattern::Plain) look.pattern = PatternForSprite(sprite->sprite());
         const engine::Vector2 size = sprite->size();
         out.key = {spriteQuad_.get(), FaceCulling::None};
-        out.instance.model = glm::scale(model, engine::Vector3(sprite->flipX() ? -size.x : size.x,
-                                                               sprite->flipY() ? -size.y : size.y, 1));
+        out.instance.model = glm::scale(
+            model, engine::Vector3(sprite->flipX() ? -size.x : size.x, sprite->flipY() ? -size.y : size.y, 1));
         ApplyLook(look, out.instance);
         out.instance.params.y = 0;  // sprites show their colour as it is
         out.transparent = look.transparent;
@@ -122,11 +122,12 @@ void DrawList::AddOpaque(const Item& item) {
 }
 
 void DrawList::SortTransparent() {
-    std::sort(transparentItems_.begin(), transparentItems_.end(), [](const TransparentItem& a, const TransparentItem& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        if (a.distance != b.distance) return a.distance > b.distance;
-        return a.sequence < b.sequence;
-    });
+    std::sort(transparentItems_.begin(), transparentItems_.end(),
+              [](const TransparentItem& a, const TransparentItem& b) {
+                  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+                  if (a.distance != b.distance) return a.distance > b.distance;
+                  return a.sequence < b.sequence;
+              });
     transparentInstances_.clear();
     transparentBatches_.clear();
     for (const TransparentItem& item : transparentItems_) transparentInstances_.push_back(item.instance);

@@ -72,7 +72,8 @@ void GeometryPool::Prune(uint64_t oldest) {
 size_t GeometryPool::pooledCount() const {
     size_t n = 0;
     for (const auto& [hash, copies] : copiesByContent_)
-        n += static_cast<size_t>(std::count_if(copies.begin(), copies.end(), [](const auto& w) { return !w.expired(); }));
+        n += static_cast<size_t>(
+            std::count_if(copies.begin(), copies.end(), [](const auto& w) { return !w.expired(); }));
     return n;
 }
 

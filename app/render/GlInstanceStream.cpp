@@ -9,7 +9,9 @@ namespace app::render {
 
 namespace {
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 void PointAttributes(size_t base) {
     const GLsizei stride = sizeof(InstanceData);
@@ -25,15 +27,19 @@ void PointAttributes(size_t base) {
                           Offset(base + offsetof(InstanceData, params)));
 }
 
-constexpr GLuint kInstanceLocations[] = {shaders::kModel,     shaders::kModel + 1, shaders::kModel + 2,
-                                         shaders::kModel + 3, shaders::kColor,     shaders::kEmission,
-                                         shaders::kPatternTransform, shaders::kParams};
+constexpr GLuint kInstanceLocations[] = {
+    shaders::kModel, shaders::kModel + 1, shaders::kModel + 2,        shaders::kModel + 3,
+    shaders::kColor, shaders::kEmission,  shaders::kPatternTransform, shaders::kParams};
 
 }  // namespace
 
-GlInstanceStream::GlInstanceStream() { glGenBuffers(1, &buffer_); }
+GlInstanceStream::GlInstanceStream() {
+    glGenBuffers(1, &buffer_);
+}
 
-GlInstanceStream::~GlInstanceStream() { glDeleteBuffers(1, &buffer_); }
+GlInstanceStream::~GlInstanceStream() {
+    glDeleteBuffers(1, &buffer_);
+}
 
 void GlInstanceStream::Begin(size_t instances) {
     // Growing to powers of two keeps reallocation rare while scenes fill up.

@@ -10,7 +10,9 @@ namespace {
 
 constexpr GLsizei kVertexFloats = 8;  // position, normal, uv
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 }  // namespace
 

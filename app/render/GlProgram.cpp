@@ -41,8 +41,7 @@ GLuint Compile(const std::string& program, GLenum stage, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(std::string name, const char* vertexSource, const char* fragmentSource)
-    : name_(std::move(name)) {
+GlProgram::GlProgram(std::string name, const char* vertexSource, const char* fragmentSource) : name_(std::move(name)) {
     const GLuint vertex = Compile(name_, GL_VERTEX_SHADER, vertexSource);
     GLuint fragment = 0;
     try {
@@ -66,6 +65,8 @@ GlProgram::GlProgram(std::string name, const char* vertexSource, const char* fra
     }
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(program_); }
+GlProgram::~GlProgram() {
+    glDeleteProgram(program_);
+}
 
 }  // namespace app::render

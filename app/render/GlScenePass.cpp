@@ -31,10 +31,14 @@ size_t Total(std::span<const DrawBatch> batches) {
 
 GlScenePass::GlScenePass()
     : program_("scene", shaders::kSceneVertex, shaders::kSceneFragment),
-      uniforms_{program_.Uniform("uViewProjection"), program_.Uniform("uCameraPosition"),
-                program_.Uniform("uLightDirection"), program_.Uniform("uLightColor"),
-                program_.Uniform("uAmbientSky"),     program_.Uniform("uAmbientGround"),
-                program_.Uniform("uFog"),            program_.Uniform("uFogColor")},
+      uniforms_{program_.Uniform("uViewProjection"),
+                program_.Uniform("uCameraPosition"),
+                program_.Uniform("uLightDirection"),
+                program_.Uniform("uLightColor"),
+                program_.Uniform("uAmbientSky"),
+                program_.Uniform("uAmbientGround"),
+                program_.Uniform("uFog"),
+                program_.Uniform("uFogColor")},
       meshes_(instances_.buffer()) {}
 
 void GlScenePass::SetUniforms(const ViewSetup& view, const SceneLighting& lighting, const RenderSettings& s) {

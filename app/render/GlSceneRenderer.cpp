@@ -97,7 +97,9 @@ void GlSceneRenderer::Detach() {
     attachment_->world = nullptr;
 }
 
-engine::World* GlSceneRenderer::attachedWorld() const { return attachment_->world; }
+engine::World* GlSceneRenderer::attachedWorld() const {
+    return attachment_->world;
+}
 
 void GlSceneRenderer::BeginFrame(int drawableWidth, int drawableHeight) {
     // A minimised window has nothing to draw into.
@@ -121,7 +123,9 @@ void GlSceneRenderer::SetRenderSettings(const RenderSettings& settings) {
     settings_ = settings;
 }
 
-uint64_t GlSceneRenderer::meshUploads() const { return pass_->meshes().uploads(); }
+uint64_t GlSceneRenderer::meshUploads() const {
+    return pass_->meshes().uploads();
+}
 
 void GlSceneRenderer::BeginFrame(engine::RenderSystem& system) {
     ++frame_;
@@ -138,8 +142,8 @@ void GlSceneRenderer::RenderCamera(engine::RenderSystem& system, engine::Camera&
     const engine::Matrix4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     Clear(camera, viewProjection);
     drawList_.Build(system, camera);
-    pass_->Draw({viewProjection, camera.transform().position()}, lighting_, settings_, drawList_,
-                shadows_.For(camera), shadows_.quad(), frame_, frameStats_);
+    pass_->Draw({viewProjection, camera.transform().position()}, lighting_, settings_, drawList_, shadows_.For(camera),
+                shadows_.quad(), frame_, frameStats_);
     frameStats_.objectsDrawn += drawList_.objectCount();
 }
 
@@ -165,8 +169,11 @@ void GlSceneRenderer::Clear(const engine::Camera& camera, const engine::Matrix4&
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case engine::CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case engine::CameraClearFlags::Nothing: break;
+        case engine::CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case engine::CameraClearFlags::Nothing:
+            break;
     }
 }
 

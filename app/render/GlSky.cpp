@@ -15,7 +15,9 @@ GlSky::GlSky()
     glGenVertexArrays(1, &vertexArray_);
 }
 
-GlSky::~GlSky() { glDeleteVertexArrays(1, &vertexArray_); }
+GlSky::~GlSky() {
+    glDeleteVertexArrays(1, &vertexArray_);
+}
 
 void GlSky::Draw(const engine::Matrix4& viewProjection, const engine::Vector3& eye, const engine::Color& zenith,
                  const engine::Color& horizon) {

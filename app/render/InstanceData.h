@@ -15,16 +15,16 @@ enum class SurfacePattern : uint8_t {
     Asphalt = 1,  // fine speckle over a faint checker of slabs
     Checker = 2,
     Stripes = 3,
-    Grid = 4,     // bricks, walls, buildings
-    Ground = 5,   // grass, sand, snow, concrete: soft mottling
-    Blob = 6,     // a soft dark ellipse (blob shadows)
-    Disc = 7,     // a round sprite: outside the circle is cut away
+    Grid = 4,    // bricks, walls, buildings
+    Ground = 5,  // grass, sand, snow, concrete: soft mottling
+    Blob = 6,    // a soft dark ellipse (blob shadows)
+    Disc = 7,    // a round sprite: outside the circle is cut away
 };
 
 struct InstanceData {
     engine::Matrix4 model{1};
-    engine::Vector4 color{1};     // base colour and alpha
-    engine::Vector4 emission{0};  // added after lighting, unaffected by it
+    engine::Vector4 color{1};                      // base colour and alpha
+    engine::Vector4 emission{0};                   // added after lighting, unaffected by it
     engine::Vector4 patternTransform{1, 1, 0, 0};  // pattern scale (xy) and offset (zw)
     // x: SurfacePattern, y: 1 when lit, z: the pattern's seed, w: unused.
     engine::Vector4 params{0, 1, 0, 0};

@@ -29,16 +29,15 @@ std::string DescribeProblem(const RenderSettings& s) {
     };
     for (const auto& [name, color] : colors)
         if (!InUnitRange(*color))
-            return std::string(name) + " has a channel outside 0..1 (" + Number(color->r) + ", " +
-                   Number(color->g) + ", " + Number(color->b) + ", " + Number(color->a) + ")";
+            return std::string(name) + " has a channel outside 0..1 (" + Number(color->r) + ", " + Number(color->g) +
+                   ", " + Number(color->b) + ", " + Number(color->a) + ")";
     if (!(s.fogStart >= 0)) return "fogStart is " + Number(s.fogStart) + ", it must be 0 or more";
     if (!(s.fogEnd > s.fogStart))
         return "fogEnd " + Number(s.fogEnd) + " must be beyond fogStart " + Number(s.fogStart);
     if (!std::isfinite(s.groundHeight)) return "groundHeight is not a finite number";
     if (!(s.shadowOpacity >= 0 && s.shadowOpacity <= 1))
         return "shadowOpacity is " + Number(s.shadowOpacity) + ", it must lie in 0..1";
-    if (!(s.shadowFadeHeight > 0))
-        return "shadowFadeHeight is " + Number(s.shadowFadeHeight) + ", it must be above 0";
+    if (!(s.shadowFadeHeight > 0)) return "shadowFadeHeight is " + Number(s.shadowFadeHeight) + ", it must be above 0";
     return {};
 }
 

@@ -77,7 +77,9 @@ SurfaceLook LookOf(const engine::Material& material) {
     return look;
 }
 
-SurfaceLook DefaultLook() { return {}; }
+SurfaceLook DefaultLook() {
+    return {};
+}
 
 void ApplyLook(const SurfaceLook& look, InstanceData& instance) {
     instance.color = {look.color.r, look.color.g, look.color.b, look.color.a};

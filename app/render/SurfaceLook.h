@@ -16,9 +16,9 @@ struct SurfaceLook {
     engine::Color color = engine::Color::White();
     engine::Color emission = engine::Color::Black();  // black unless the material is emissive
     SurfacePattern pattern = SurfacePattern::Plain;
-    float patternSeed = 0;                  // in [0, 1)
+    float patternSeed = 0;  // in [0, 1)
     engine::Vector4 patternTransform{1, 1, 0, 0};
-    bool transparent = false;               // alpha below 1, or a render queue from 3000
+    bool transparent = false;  // alpha below 1, or a render queue from 3000
 };
 
 // The pattern a texture of this name gets; unknown or empty names are plain.

@@ -50,8 +50,8 @@ ScreenRect TopRight(float width, float height, float w, float h, float scale) {
     return {width - (kMargin + w) * scale, height - (kMargin + h) * scale, w * scale, h * scale};
 }
 
-void BuildPage(FullScreenPage& page, const adsdk::FullScreenView& view, float width, float height,
-               float scale, double now) {
+void BuildPage(FullScreenPage& page, const adsdk::FullScreenView& view, float width, float height, float scale,
+               double now) {
     page.network = view.network;
     page.format = view.format;
     page.page = {0, 0, width, height};
@@ -69,8 +69,7 @@ void BuildPage(FullScreenPage& page, const adsdk::FullScreenView& view, float wi
         const int seconds = std::max(1, static_cast<int>(std::ceil(view.closableAt - now)));
         if (page.rewardCountdown) {
             page.countdown.Format("Reward in %d s", seconds);
-            page.countdownRect =
-                TopRight(width, height, kRewardPillWidth, kRewardPillHeight, scale);
+            page.countdownRect = TopRight(width, height, kRewardPillWidth, kRewardPillHeight, scale);
         } else {
             page.countdown.Format("%d", seconds);
             page.countdownRect = TopRight(width, height, kCloseSide, kCloseSide, scale);
@@ -79,8 +78,8 @@ void BuildPage(FullScreenPage& page, const adsdk::FullScreenView& view, float wi
 
     page.skip.reset();
     if (Allows(view, PlayerAction::Skip))
-        page.skip = ScreenRect{width - (kMargin + kSkipWidth) * scale, kMargin * scale,
-                               kSkipWidth * scale, kSkipHeight * scale};
+        page.skip = ScreenRect{width - (kMargin + kSkipWidth) * scale, kMargin * scale, kSkipWidth * scale,
+                               kSkipHeight * scale};
 }
 
 }  // namespace
@@ -122,13 +121,11 @@ ScreenRect BannerRect(const adsdk::BannerState& state, float width, float height
             break;
     }
     // The SDK counts x and y from the top-left corner to the banner's.
-    return {static_cast<float>(state.x) * scale, height - static_cast<float>(state.y) * scale - h,
-            w, h};
+    return {static_cast<float>(state.x) * scale, height - static_cast<float>(state.y) * scale - h, w, h};
 }
 
 void BuildAdLayout(AdOverlayLayout& out, const adsdk::FullScreenView* fullScreen,
-                   std::span<const adsdk::BannerState> banners, float width, float height,
-                   double now) {
+                   std::span<const adsdk::BannerState> banners, float width, float height, double now) {
     out.width = width;
     out.height = height;
     out.scale = AdScale(width, height);
@@ -151,15 +148,12 @@ void BuildAdLayout(AdOverlayLayout& out, const adsdk::FullScreenView* fullScreen
 
 std::optional<AdPress> PressAt(const AdOverlayLayout& layout, engine::Vector2 point) {
     if (const auto& page = layout.fullScreen) {
-        if (page->close && page->close->Contains(point))
-            return AdPress{AdPress::Kind::FullScreen, PlayerAction::Close};
-        if (page->skip && page->skip->Contains(point))
-            return AdPress{AdPress::Kind::FullScreen, PlayerAction::Skip};
+        if (page->close && page->close->Contains(point)) return AdPress{AdPress::Kind::FullScreen, PlayerAction::Close};
+        if (page->skip && page->skip->Contains(point)) return AdPress{AdPress::Kind::FullScreen, PlayerAction::Skip};
         return AdPress{AdPress::Kind::FullScreen, PlayerAction::Click};
     }
     for (auto it = layout.banners.rbegin(); it != layout.banners.rend(); ++it)
-        if (it->rect.Contains(point))
-            return AdPress{AdPress::Kind::Banner, PlayerAction::Click, it->slot};
+        if (it->rect.Contains(point)) return AdPress{AdPress::Kind::Banner, PlayerAction::Click, it->slot};
     return std::nullopt;
 }
 

@@ -40,10 +40,10 @@ private:
 struct FullScreenPage {
     adsdk::Network network = adsdk::Network::Main;
     adsdk::AdFormat format = adsdk::AdFormat::Interstitial;
-    engine::ScreenRect page;        // the whole window: a press anywhere else is a click
-    std::string_view networkLabel;  // "Main network", "Second network"
-    std::string_view formatLabel;   // "Interstitial", "Rewarded", ...
-    std::string placementLine;      // "Ad unit test/interstitial", "Placement test-rewarded"
+    engine::ScreenRect page;                  // the whole window: a press anywhere else is a click
+    std::string_view networkLabel;            // "Main network", "Second network"
+    std::string_view formatLabel;             // "Interstitial", "Rewarded", ...
+    std::string placementLine;                // "Ad unit test/interstitial", "Placement test-rewarded"
     std::optional<engine::ScreenRect> close;  // once the close button is there
     std::optional<engine::ScreenRect> skip;   // while skipping is allowed
     // Before the close button: "Reward in N s" (rewarded formats) or "N".
@@ -87,8 +87,7 @@ engine::ScreenRect BannerRect(const adsdk::BannerState& state, float width, floa
 // Lays out `fullScreen` (if any) and the visible, loaded `banners` on a
 // width × height screen at time `now` (the seconds of the SDK's clock).
 void BuildAdLayout(AdOverlayLayout& out, const adsdk::FullScreenView* fullScreen,
-                   std::span<const adsdk::BannerState> banners, float width, float height,
-                   double now);
+                   std::span<const adsdk::BannerState> banners, float width, float height, double now);
 
 // The press at `point`: while a full-screen advert is up, always one of its
 // actions; otherwise the topmost banner under the point, or nothing.

@@ -7,12 +7,16 @@ bool InspectorTakes(const SDL_Event& event, bool wantsMouse, bool wantsKeyboard)
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEWHEEL: return wantsMouse;
+        case SDL_MOUSEWHEEL:
+            return wantsMouse;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: return wantsKeyboard && event.key.keysym.sym != SDLK_F1;
+        case SDL_KEYUP:
+            return wantsKeyboard && event.key.keysym.sym != SDLK_F1;
         case SDL_TEXTINPUT:
-        case SDL_TEXTEDITING: return wantsKeyboard;
-        default: return false;
+        case SDL_TEXTEDITING:
+            return wantsKeyboard;
+        default:
+            return false;
     }
 }
 

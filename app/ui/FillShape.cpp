@@ -79,10 +79,17 @@ FillShape Radial90(FillOrigin origin, bool clockwise, float amount) {
     Vector2 pivot{0, 0};
     float middle = 45;  // the diagonal into the square
     switch (origin) {
-        case FillOrigin::TopLeft: pivot = {0, 1}, middle = 315; break;
-        case FillOrigin::TopRight: pivot = {1, 1}, middle = 225; break;
-        case FillOrigin::BottomRight: pivot = {1, 0}, middle = 135; break;
-        default: break;
+        case FillOrigin::TopLeft:
+            pivot = {0, 1}, middle = 315;
+            break;
+        case FillOrigin::TopRight:
+            pivot = {1, 1}, middle = 225;
+            break;
+        case FillOrigin::BottomRight:
+            pivot = {1, 0}, middle = 135;
+            break;
+        default:
+            break;
     }
     const float start = clockwise ? middle + 45 : middle - 45;
     return Sector(pivot, start, 90 * amount, clockwise);
@@ -92,10 +99,17 @@ FillShape Radial180(FillOrigin origin, bool clockwise, float amount) {
     Vector2 pivot{0, 0.5f};
     float middle = 0;  // straight into the square
     switch (origin) {
-        case FillOrigin::Right: pivot = {1, 0.5f}, middle = 180; break;
-        case FillOrigin::Bottom: pivot = {0.5f, 0}, middle = 90; break;
-        case FillOrigin::Top: pivot = {0.5f, 1}, middle = 270; break;
-        default: break;
+        case FillOrigin::Right:
+            pivot = {1, 0.5f}, middle = 180;
+            break;
+        case FillOrigin::Bottom:
+            pivot = {0.5f, 0}, middle = 90;
+            break;
+        case FillOrigin::Top:
+            pivot = {0.5f, 1}, middle = 270;
+            break;
+        default:
+            break;
     }
     const float start = clockwise ? middle + 90 : middle - 90;
     return Sector(pivot, start, 180 * amount, clockwise);
@@ -104,10 +118,17 @@ FillShape Radial180(FillOrigin origin, bool clockwise, float amount) {
 FillShape Radial360(FillOrigin origin, bool clockwise, float amount) {
     float start = 180;  // toward the Left edge
     switch (origin) {
-        case FillOrigin::Right: start = 0; break;
-        case FillOrigin::Bottom: start = 270; break;
-        case FillOrigin::Top: start = 90; break;
-        default: break;
+        case FillOrigin::Right:
+            start = 0;
+            break;
+        case FillOrigin::Bottom:
+            start = 270;
+            break;
+        case FillOrigin::Top:
+            start = 90;
+            break;
+        default:
+            break;
     }
     return Sector({0.5f, 0.5f}, start, kFullTurn * amount, clockwise);
 }
@@ -122,9 +143,12 @@ FillShape ComputeFill(FillMethod method, FillOrigin origin, bool clockwise, floa
             return origin == FillOrigin::Right ? Rect(1 - amount, 0, 1, 1) : Rect(0, 0, amount, 1);
         case FillMethod::Vertical:
             return origin == FillOrigin::Top ? Rect(0, 1 - amount, 1, 1) : Rect(0, 0, 1, amount);
-        case FillMethod::Radial90: return Radial90(IsEdge(origin) ? FillOrigin::BottomLeft : origin, clockwise, amount);
-        case FillMethod::Radial180: return Radial180(IsEdge(origin) ? origin : FillOrigin::Left, clockwise, amount);
-        case FillMethod::Radial360: return Radial360(IsEdge(origin) ? origin : FillOrigin::Left, clockwise, amount);
+        case FillMethod::Radial90:
+            return Radial90(IsEdge(origin) ? FillOrigin::BottomLeft : origin, clockwise, amount);
+        case FillMethod::Radial180:
+            return Radial180(IsEdge(origin) ? origin : FillOrigin::Left, clockwise, amount);
+        case FillMethod::Radial360:
+            return Radial360(IsEdge(origin) ? origin : FillOrigin::Left, clockwise, amount);
     }
     return {};
 }

@@ -13,7 +13,9 @@ namespace {
 using engine::TypeInfo;
 using engine::Value;
 
-ImVec4 Vec(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
+ImVec4 Vec(const engine::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 // Typed values (numbers, texts, vectors) apply on Enter, so typing never sends half a value.
 constexpr ImGuiInputTextFlags kApplyOnEnter = ImGuiInputTextFlags_EnterReturnsTrue;
@@ -53,8 +55,8 @@ void Inspector::DrawTree(engine::World& world) {
 
 void Inspector::DrawTreeNode(engine::GameObject& object) {
     const auto& children = object.transform().children();
-    ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_OpenOnDoubleClick |
-                               ImGuiTreeNodeFlags_SpanAvailWidth;
+    ImGuiTreeNodeFlags flags =
+        ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_OpenOnDoubleClick | ImGuiTreeNodeFlags_SpanAvailWidth;
     if (children.empty()) flags |= ImGuiTreeNodeFlags_Leaf;
     if (selected_.get() == &object) flags |= ImGuiTreeNodeFlags_Selected;
     if (revealSelection_ && selected_ && selected_.get() != &object &&

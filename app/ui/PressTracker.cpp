@@ -26,8 +26,8 @@ void PressTracker::Update(engine::World& world) {
     if (!wasDown_) pressedOn_ = under && under->AcceptsInput() ? under : nullptr;
     wasDown_ = true;
     engine::Selectable* pressed = pressedOn_.get();
-    showsPressed_ = pressed && pressed->AcceptsInput() &&
-                    (under == pressed || dynamic_cast<engine::Slider*>(pressed) != nullptr);
+    showsPressed_ =
+        pressed && pressed->AcceptsInput() && (under == pressed || dynamic_cast<engine::Slider*>(pressed) != nullptr);
 }
 
 }  // namespace app::ui

@@ -77,14 +77,30 @@ struct GlyphName {
 
 // Earlier entries win: "car_lock" is a lock.
 constexpr GlyphName kNames[] = {
-    {Glyph::Lock, {"lock"}},       {Glyph::Lock, {"locked"}},      {Glyph::Lock, {"padlock"}},
-    {Glyph::Coin, {"coin"}},       {Glyph::Coin, {"coins"}},       {Glyph::Coin, {"cash"}},
-    {Glyph::Star, {"star"}},       {Glyph::Star, {"stars"}},       {Glyph::ArrowLeft, {"arrow", "left"}},
-    {Glyph::ArrowLeft, {"back"}},  {Glyph::ArrowRight, {"arrow", "right"}}, {Glyph::ArrowRight, {"next"}},
-    {Glyph::Settings, {"settings"}}, {Glyph::Settings, {"setting"}}, {Glyph::Settings, {"gear"}},
-    {Glyph::Car, {"car"}},         {Glyph::Car, {"cars"}},         {Glyph::Car, {"vehicle"}},
-    {Glyph::Check, {"check"}},     {Glyph::Check, {"tick"}},       {Glyph::Close, {"close"}},
-    {Glyph::Close, {"cross"}},     {Glyph::Play, {"play"}},        {Glyph::Pause, {"pause"}},
+    {Glyph::Lock, {"lock"}},
+    {Glyph::Lock, {"locked"}},
+    {Glyph::Lock, {"padlock"}},
+    {Glyph::Coin, {"coin"}},
+    {Glyph::Coin, {"coins"}},
+    {Glyph::Coin, {"cash"}},
+    {Glyph::Star, {"star"}},
+    {Glyph::Star, {"stars"}},
+    {Glyph::ArrowLeft, {"arrow", "left"}},
+    {Glyph::ArrowLeft, {"back"}},
+    {Glyph::ArrowRight, {"arrow", "right"}},
+    {Glyph::ArrowRight, {"next"}},
+    {Glyph::Settings, {"settings"}},
+    {Glyph::Settings, {"setting"}},
+    {Glyph::Settings, {"gear"}},
+    {Glyph::Car, {"car"}},
+    {Glyph::Car, {"cars"}},
+    {Glyph::Car, {"vehicle"}},
+    {Glyph::Check, {"check"}},
+    {Glyph::Check, {"tick"}},
+    {Glyph::Close, {"close"}},
+    {Glyph::Close, {"cross"}},
+    {Glyph::Play, {"play"}},
+    {Glyph::Pause, {"pause"}},
 };
 
 // --- Drawing ------------------------------------------------------------------
@@ -179,7 +195,9 @@ void DrawGear(const Canvas& c) {
     for (int k = 0; k < kTeeth; ++k) {
         const float a = static_cast<float>(k) * 2 * kPi / kTeeth;
         const float ca = std::cos(a), sa = std::sin(a);
-        auto at = [&](float along, float across) -> ImVec2 { return {ca * along - sa * across, sa * along + ca * across}; };
+        auto at = [&](float along, float across) -> ImVec2 {
+            return {ca * along - sa * across, sa * along + ca * across};
+        };
         c.Poly({at(0.55f, -0.17f), at(0.96f, -0.13f), at(0.96f, 0.13f), at(0.55f, 0.17f)}, theme::kSteelLight);
     }
     c.Circle(0, 0, 0.72f, theme::kSteelLight);
@@ -222,20 +240,31 @@ void DrawGlyph(ImDrawList& list, Glyph glyph, const Box& box, const Color& tint)
     const Canvas c{list, box.center(), std::min(box.width(), box.height()) * 0.5f, tint};
     if (c.half <= 0) return;
     switch (glyph) {
-        case Glyph::None: return;
-        case Glyph::Coin: return DrawCoin(c);
-        case Glyph::Lock: return DrawLock(c);
-        case Glyph::Star: return Star(c, 0, -0.06f, 1, kGold);
-        case Glyph::ArrowLeft: return DrawArrow(c, -1);
-        case Glyph::ArrowRight: return DrawArrow(c, 1);
-        case Glyph::Settings: return DrawGear(c);
-        case Glyph::Car: return DrawCar(c);
-        case Glyph::Check: return c.Line({{-0.72f, 0.02f}, {-0.22f, -0.5f}, {0.76f, 0.58f}}, 0.24f, kGreen);
+        case Glyph::None:
+            return;
+        case Glyph::Coin:
+            return DrawCoin(c);
+        case Glyph::Lock:
+            return DrawLock(c);
+        case Glyph::Star:
+            return Star(c, 0, -0.06f, 1, kGold);
+        case Glyph::ArrowLeft:
+            return DrawArrow(c, -1);
+        case Glyph::ArrowRight:
+            return DrawArrow(c, 1);
+        case Glyph::Settings:
+            return DrawGear(c);
+        case Glyph::Car:
+            return DrawCar(c);
+        case Glyph::Check:
+            return c.Line({{-0.72f, 0.02f}, {-0.22f, -0.5f}, {0.76f, 0.58f}}, 0.24f, kGreen);
         case Glyph::Close:
             c.Line({{-0.65f, -0.65f}, {0.65f, 0.65f}}, 0.24f, theme::kRed);
             return c.Line({{-0.65f, 0.65f}, {0.65f, -0.65f}}, 0.24f, theme::kRed);
-        case Glyph::Play: return c.Poly({{-0.5f, 0.78f}, {0.82f, 0}, {-0.5f, -0.78f}}, kWhite);
-        case Glyph::Pause: return DrawPause(c);
+        case Glyph::Play:
+            return c.Poly({{-0.5f, 0.78f}, {0.82f, 0}, {-0.5f, -0.78f}}, kWhite);
+        case Glyph::Pause:
+            return DrawPause(c);
     }
 }
 

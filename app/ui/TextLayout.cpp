@@ -7,7 +7,9 @@
 namespace app::ui {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
 size_t NextCodePoint(std::string_view text, size_t i) {
     ++i;

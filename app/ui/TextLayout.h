@@ -28,9 +28,9 @@ public:
 };
 
 struct PlacedPiece {
-    size_t run = 0;              // index into the runs
-    size_t begin = 0, end = 0;   // bytes of that run's text
-    float x = 0, y = 0;          // top-left of the piece
+    size_t run = 0;             // index into the runs
+    size_t begin = 0, end = 0;  // bytes of that run's text
+    float x = 0, y = 0;         // top-left of the piece
     float width = 0;
     float pixelSize = 0;
 };
@@ -68,7 +68,7 @@ private:
     const TextMeasure* measure_ = nullptr;
     float wrapWidth_ = 0;
     float scale_ = 1;
-    float x_ = 0;             // pen on the current line
+    float x_ = 0;  // pen on the current line
     bool lineHasWord_ = false;
     bool paragraphStart_ = true;  // at the text's start or just after a line break in it
     float blockHeight_ = 0;

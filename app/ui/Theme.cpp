@@ -6,13 +6,15 @@
 namespace app::ui::theme {
 namespace {
 
-ImVec4 Vec(const engine::Color& c, float alpha = 1) { return {c.r, c.g, c.b, c.a * alpha}; }
+ImVec4 Vec(const engine::Color& c, float alpha = 1) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
 
 }  // namespace
 
 ImU32 Pack(const engine::Color& c) {
-    return ImGui::ColorConvertFloat4ToU32(
-        {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)});
+    return ImGui::ColorConvertFloat4ToU32({std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+                                           std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)});
 }
 
 engine::Color WithAlpha(engine::Color color, float alphaScale) {
@@ -26,7 +28,9 @@ engine::Color Shade(const engine::Color& c, float amount) {
     return {c.r + (target - c.r) * t, c.g + (target - c.g) * t, c.b + (target - c.b) * t, c.a};
 }
 
-engine::Color Pressed(const engine::Color& c) { return Shade(c, -0.28f); }
+engine::Color Pressed(const engine::Color& c) {
+    return Shade(c, -0.28f);
+}
 
 engine::Color Disabled(const engine::Color& c) {
     const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;

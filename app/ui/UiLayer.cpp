@@ -41,7 +41,9 @@ float UiScale(engine::World& world) {
 
 }  // namespace
 
-void UiLayer::ContextDeleter::operator()(ImGuiContext* context) const { ImGui::DestroyContext(context); }
+void UiLayer::ContextDeleter::operator()(ImGuiContext* context) const {
+    ImGui::DestroyContext(context);
+}
 
 UiLayer::UiLayer(SDL_Window* window, void* glContext)
     : window_(window), context_(ImGui::CreateContext()), fonts_(PATROL_FONT) {
@@ -112,8 +114,7 @@ void UiLayer::Draw(engine::World& world, int drawableWidth, int drawableHeight) 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    const DrawSpace space{static_cast<float>(drawableWidth), static_cast<float>(drawableHeight),
-                          1 / pixelsPerPoint};
+    const DrawSpace space{static_cast<float>(drawableWidth), static_cast<float>(drawableHeight), 1 / pixelsPerPoint};
     painter_.Paint(world, *ImGui::GetBackgroundDrawList(), space);
     ads_.Update(world, space);
     ads_.Paint(*ImGui::GetBackgroundDrawList(), fonts_);

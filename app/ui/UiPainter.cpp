@@ -111,7 +111,8 @@ void UiPainter::PaintText(const engine::Text& text, const engine::UiNode& node, 
         const char* end = run.text.data() + piece.end;
         const ImU32 packed = theme::Pack(color);
         list_->AddText(font, piece.pixelSize * ppp, pen, packed, begin, end);
-        if (run.bold && fonts_.fakesBold()) list_->AddText(font, piece.pixelSize * ppp, {pen.x + ppp, pen.y}, packed, begin, end);
+        if (run.bold && fonts_.fakesBold())
+            list_->AddText(font, piece.pixelSize * ppp, {pen.x + ppp, pen.y}, packed, begin, end);
     }
 }
 

@@ -14,7 +14,9 @@ engine::Color WidgetLook::Tone(const engine::Color& color) const {
     return theme::WithAlpha(c, alpha);
 }
 
-ImU32 WidgetLook::Packed(const engine::Color& color) const { return theme::Pack(Tone(color)); }
+ImU32 WidgetLook::Packed(const engine::Color& color) const {
+    return theme::Pack(Tone(color));
+}
 
 void PaintButtonPanel(ImDrawList& list, const Box& box, const WidgetLook& look) {
     FillGradientPanel(list, box, look.Tone(theme::kBlue), theme::kCornerRadius * look.scale);

@@ -19,8 +19,8 @@ namespace app::ui {
 struct WidgetLook {
     bool pressed = false;
     bool disabled = false;
-    float alpha = 1;     // of the canvas groups above
-    float scale = 1;     // points per reference pixel
+    float alpha = 1;  // of the canvas groups above
+    float scale = 1;  // points per reference pixel
 
     // A theme colour as this widget shows it.
     engine::Color Tone(const engine::Color& color) const;

@@ -19,7 +19,9 @@ bool FrameLayers::ProcessEvent(const SDL_Event& event) {
     return ui_->ProcessEvent(event) || ui_->ads().ProcessEvent(world_, event);
 }
 
-void FrameLayers::ToggleInspector() { ui_->ToggleInspector(); }
+void FrameLayers::ToggleInspector() {
+    ui_->ToggleInspector();
+}
 
 void FrameLayers::BeginFrame(int drawableWidth, int drawableHeight) {
     renderer_->BeginFrame(drawableWidth, drawableHeight);
@@ -29,6 +31,8 @@ void FrameLayers::DrawUi(engine::World& world, int drawableWidth, int drawableHe
     ui_->Draw(world, drawableWidth, drawableHeight);
 }
 
-render::RenderStats FrameLayers::stats() const { return renderer_->stats(); }
+render::RenderStats FrameLayers::stats() const {
+    return renderer_->stats();
+}
 
 }  // namespace app::window

@@ -9,20 +9,26 @@
 namespace app::window {
 namespace {
 
-float Strongest(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
+float Strongest(float a, float b) {
+    return std::abs(b) > std::abs(a) ? b : a;
+}
 
 }  // namespace
 
-GamepadInput::GamepadInput(engine::InputSystem& input, HeldControls& controls)
-    : input_(input), controls_(controls) {}
+GamepadInput::GamepadInput(engine::InputSystem& input, HeldControls& controls) : input_(input), controls_(controls) {}
 
 engine::KeyCode GamepadInput::KeyOf(SDL_GameControllerButton button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return engine::KeyCode::Space;
-        case SDL_CONTROLLER_BUTTON_B: return engine::KeyCode::LeftShift;
-        case SDL_CONTROLLER_BUTTON_Y: return engine::KeyCode::E;
-        case SDL_CONTROLLER_BUTTON_START: return engine::KeyCode::Escape;
-        default: return engine::KeyCode::None;
+        case SDL_CONTROLLER_BUTTON_A:
+            return engine::KeyCode::Space;
+        case SDL_CONTROLLER_BUTTON_B:
+            return engine::KeyCode::LeftShift;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return engine::KeyCode::E;
+        case SDL_CONTROLLER_BUTTON_START:
+            return engine::KeyCode::Escape;
+        default:
+            return engine::KeyCode::None;
     }
 }
 
@@ -35,8 +41,12 @@ float GamepadInput::Shape(Sint16 raw, float deadZone) {
 
 bool GamepadInput::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); return true;
-        case SDL_CONTROLLERDEVICEREMOVED: Remove(event.cdevice.which); return true;
+        case SDL_CONTROLLERDEVICEADDED:
+            Open(event.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            Remove(event.cdevice.which);
+            return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const Pad& pad = FindOrAdd(event.cbutton.which);
@@ -48,18 +58,30 @@ bool GamepadInput::Handle(const SDL_Event& event) {
             Pad& pad = FindOrAdd(event.caxis.which);
             const Sint16 raw = event.caxis.value;
             switch (event.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: pad.steer = Shape(raw, kStickDeadZone); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: pad.gas = Shape(raw, kTriggerDeadZone); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: pad.brake = Shape(raw, kTriggerDeadZone); break;
-                case SDL_CONTROLLER_AXIS_RIGHTX: pad.look.x = Shape(raw, kStickDeadZone); break;
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    pad.steer = Shape(raw, kStickDeadZone);
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                    pad.gas = Shape(raw, kTriggerDeadZone);
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                    pad.brake = Shape(raw, kTriggerDeadZone);
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTX:
+                    pad.look.x = Shape(raw, kStickDeadZone);
+                    break;
                 // SDL's sticks point down for positive values; the camera looks up.
-                case SDL_CONTROLLER_AXIS_RIGHTY: pad.look.y = -Shape(raw, kStickDeadZone); break;
-                default: return true;
+                case SDL_CONTROLLER_AXIS_RIGHTY:
+                    pad.look.y = -Shape(raw, kStickDeadZone);
+                    break;
+                default:
+                    return true;
             }
             FeedAxes();
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -74,8 +96,10 @@ void GamepadInput::Open(int deviceIndex) {
         return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(open.get())) == id;
     });
     // SDL counts opens: one more is closed at once, so a pad announced twice closes once.
-    if (known) SDL_GameControllerClose(pad);
-    else opened_.emplace_back(pad);
+    if (known)
+        SDL_GameControllerClose(pad);
+    else
+        opened_.emplace_back(pad);
     FindOrAdd(id);
     const char* name = SDL_GameControllerName(pad);
     engine::Debug::Log(std::string("Gamepad connected: ") + (name ? name : "unnamed"));
@@ -114,8 +138,7 @@ GamepadInput::Pad& GamepadInput::FindOrAdd(SDL_JoystickID id) {
 
 int GamepadInput::FreeDevice() const {
     for (int device = 1; device < HeldControls::kMaxDevices; ++device)
-        if (std::none_of(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.device == device; }))
-            return device;
+        if (std::none_of(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.device == device; })) return device;
     return HeldControls::kMaxDevices;  // past the last: its buttons are ignored
 }
 

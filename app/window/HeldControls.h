@@ -19,10 +19,8 @@ struct ActionButton {
     engine::KeyCode altKey = engine::KeyCode::None;
 };
 inline constexpr ActionButton kActionButtons[] = {
-    {"Handbrake", engine::KeyCode::Space},
-    {"Nitro", engine::KeyCode::LeftShift, engine::KeyCode::RightShift},
-    {"GetInOut", engine::KeyCode::E},
-    {"Pause", engine::KeyCode::Escape},
+    {"Handbrake", engine::KeyCode::Space}, {"Nitro", engine::KeyCode::LeftShift, engine::KeyCode::RightShift},
+    {"GetInOut", engine::KeyCode::E},      {"Pause", engine::KeyCode::Escape},
     {"Submit", engine::KeyCode::Return},
 };
 

@@ -14,11 +14,11 @@ ParsedLaunch ParseLaunchOptions(int argc, const char* const* argv) {
     bool driver = false;
     std::string size;
     auto* headlessFlag = cli.add_flag("--headless", headless, "Run without a window or sound");
-    auto* driverFlag = cli.add_flag("--driver", driver,
-                                    "Run headless under the automation protocol on standard input/output");
-    cli.add_option("--data-dir", o.dataDir, "Folder of the progress store and other files (default: " +
-                                                app::DefaultDataDirectory().string() +
-                                                "; the driver: a fresh temporary one)");
+    auto* driverFlag =
+        cli.add_flag("--driver", driver, "Run headless under the automation protocol on standard input/output");
+    cli.add_option("--data-dir", o.dataDir,
+                   "Folder of the progress store and other files (default: " + app::DefaultDataDirectory().string() +
+                       "; the driver: a fresh temporary one)");
     cli.add_flag("--keep-data", o.keepData, "Driver: keep the temporary data folder at exit");
     cli.add_option("--seed", o.seed, "Seed of the game's random numbers");
     cli.add_option("--scene", o.scene, "Start in this scene");
@@ -36,10 +36,10 @@ ParsedLaunch ParseLaunchOptions(int argc, const char* const* argv) {
     auto* screenshot = cli.add_option("--screenshot", o.screenshot, "Write a PNG of the window to FILE, then exit");
     auto* after = cli.add_option("--after", o.screenshotAfter, "Seconds of game time before the screenshot")
                       ->check(CLI::Range(0.0, 3600.0));
-    auto* bench = cli.add_option("--bench-frames", o.benchFrames,
-                                 "Render N frames of a generated scene and print frame figures")
-                      ->check(CLI::Range(1, 1'000'000))
-                      ->group("Advanced");
+    auto* bench =
+        cli.add_option("--bench-frames", o.benchFrames, "Render N frames of a generated scene and print frame figures")
+            ->check(CLI::Range(1, 1'000'000))
+            ->group("Advanced");
     after->needs(screenshot);
     for (CLI::Option* windowOnly : {fullscreen, sizeOption, screenshot, bench}) {
         windowOnly->excludes(headlessFlag);
@@ -58,9 +58,12 @@ ParsedLaunch ParseLaunchOptions(int argc, const char* const* argv) {
         std::string error;
         o.size = *ParseWindowSize(size, error);
     }
-    if (driver) o.mode = RunMode::Driver;
-    else if (headless) o.mode = RunMode::Headless;
-    else if (o.benchFrames > 0) o.mode = RunMode::BenchFrames;
+    if (driver)
+        o.mode = RunMode::Driver;
+    else if (headless)
+        o.mode = RunMode::Headless;
+    else if (o.benchFrames > 0)
+        o.mode = RunMode::BenchFrames;
     return parsed;
 }
 

@@ -5,14 +5,15 @@
 namespace app::window {
 namespace {
 
-float Ratio(int pixels, int points) { return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1; }
+float Ratio(int pixels, int points) {
+    return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1;
+}
 
 }  // namespace
 
 engine::Vector2 PointerSpace::FromWindow(int x, int y) const {
     return {(static_cast<float>(x) + 0.5f) * Ratio(drawableWidth, windowWidth),
-            static_cast<float>(drawableHeight) -
-                (static_cast<float>(y) + 0.5f) * Ratio(drawableHeight, windowHeight)};
+            static_cast<float>(drawableHeight) - (static_cast<float>(y) + 0.5f) * Ratio(drawableHeight, windowHeight)};
 }
 
 engine::Vector2 PointerSpace::FromTouch(float x, float y) const {
@@ -32,10 +33,17 @@ bool PointerInput::Handle(const SDL_Event& event) {
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
             const engine::Vector2 position = space_.FromWindow(event.button.x, event.button.y);
             switch (event.button.button) {
-                case SDL_BUTTON_LEFT: down ? Down(0, 0, position) : Up(0, position); break;
-                case SDL_BUTTON_RIGHT: input_.SetMouseButton(1, down); break;
-                case SDL_BUTTON_MIDDLE: input_.SetMouseButton(2, down); break;
-                default: break;
+                case SDL_BUTTON_LEFT:
+                    down ? Down(0, 0, position) : Up(0, position);
+                    break;
+                case SDL_BUTTON_RIGHT:
+                    input_.SetMouseButton(1, down);
+                    break;
+                case SDL_BUTTON_MIDDLE:
+                    input_.SetMouseButton(2, down);
+                    break;
+                default:
+                    break;
             }
             return true;
         }
@@ -54,7 +62,8 @@ bool PointerInput::Handle(const SDL_Event& event) {
             }
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

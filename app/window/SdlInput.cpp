@@ -7,7 +7,9 @@
 namespace app::window {
 namespace {
 
-float Strongest(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
+float Strongest(float a, float b) {
+    return std::abs(b) > std::abs(a) ? b : a;
+}
 
 }  // namespace
 
@@ -28,8 +30,10 @@ bool SdlInput::LetsGo(const SDL_Event& event) {
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
         case SDL_WINDOWEVENT:
-        case SDL_QUIT: return true;
-        default: return false;
+        case SDL_QUIT:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -38,11 +42,17 @@ WindowRequest SdlInput::Handle(const SDL_Event& event, bool takenByInspector) {
     // F1 closes the inspector even while it has the keyboard.
     if (takenByInspector && !f1 && !LetsGo(event)) return WindowRequest::None;
     switch (event.type) {
-        case SDL_QUIT: return WindowRequest::Quit;
+        case SDL_QUIT:
+            return WindowRequest::Quit;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: return HandleKey(event.key);
-        case SDL_TEXTINPUT: events_.TypeText(event.text.text); return WindowRequest::None;
-        case SDL_WINDOWEVENT: HandleWindow(event.window); return WindowRequest::None;
+        case SDL_KEYUP:
+            return HandleKey(event.key);
+        case SDL_TEXTINPUT:
+            events_.TypeText(event.text.text);
+            return WindowRequest::None;
+        case SDL_WINDOWEVENT:
+            HandleWindow(event.window);
+            return WindowRequest::None;
         default:
             if (!pointer_.Handle(event)) gamepads_.Handle(event);
             return WindowRequest::None;
@@ -55,12 +65,16 @@ WindowRequest SdlInput::HandleKey(const SDL_KeyboardEvent& key) {
     controls_.Set(code, HeldControls::kKeyboard, down);
     if (!down || key.repeat) return WindowRequest::None;
     switch (code) {
-        case engine::KeyCode::F1: return WindowRequest::ToggleInspector;
-        case engine::KeyCode::Backspace: events_.DeleteBackward(); break;
+        case engine::KeyCode::F1:
+            return WindowRequest::ToggleInspector;
+        case engine::KeyCode::Backspace:
+            events_.DeleteBackward();
+            break;
         case engine::KeyCode::Return:
             if (events_.selected()) events_.Submit();
             break;
-        default: break;
+        default:
+            break;
     }
     return WindowRequest::None;
 }
@@ -74,8 +88,11 @@ void SdlInput::HandleWindow(const SDL_WindowEvent& window) {
             controls_.ReleaseAll();
             world_.SetApplicationPaused(true);
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: world_.SetApplicationPaused(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            world_.SetApplicationPaused(false);
+            break;
+        default:
+            break;
     }
 }
 

@@ -6,7 +6,9 @@ namespace {
 volatile std::sig_atomic_t g_stopRequested = 0;
 constexpr int kSignals[2] = {SIGINT, SIGTERM};
 
-void OnStopSignal(int) { g_stopRequested = 1; }
+void OnStopSignal(int) {
+    g_stopRequested = 1;
+}
 
 }  // namespace
 
@@ -23,6 +25,8 @@ StopSignal::~StopSignal() {
     for (int i = 0; i < 2; ++i) sigaction(kSignals[i], &previous_[i], nullptr);
 }
 
-bool StopSignal::requested() const { return g_stopRequested != 0; }
+bool StopSignal::requested() const {
+    return g_stopRequested != 0;
+}
 
 }  // namespace app::window

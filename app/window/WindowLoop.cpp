@@ -42,9 +42,14 @@ bool WindowLoop::PollEvents() {
     while (SDL_PollEvent(&event)) {
         const bool taken = layers_.ProcessEvent(event);
         switch (input_.Handle(event, taken)) {
-            case WindowRequest::Quit: open = false; break;
-            case WindowRequest::ToggleInspector: layers_.ToggleInspector(); break;
-            case WindowRequest::None: break;
+            case WindowRequest::Quit:
+                open = false;
+                break;
+            case WindowRequest::ToggleInspector:
+                layers_.ToggleInspector();
+                break;
+            case WindowRequest::None:
+                break;
         }
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ApplyDrawableSize();
     }

@@ -76,8 +76,8 @@ PoliceCarCatalogue ParsePoliceCars(const engine::DataFile& file) {
     PoliceCarCatalogue catalogue;
     const std::vector<engine::DataNode> labels = root.Array("stats");
     if (labels.size() != kStatCount)
-        root.Fail("stats", "needs exactly " + std::to_string(kStatCount) + " labels, has " +
-                               std::to_string(labels.size()));
+        root.Fail("stats",
+                  "needs exactly " + std::to_string(kStatCount) + " labels, has " + std::to_string(labels.size()));
     for (size_t i = 0; i < kStatCount; ++i) {
         if (!labels[i].json().is_string()) labels[i].Fail("", "expected text");
         catalogue.statLabels[i] = labels[i].json().get<std::string>();

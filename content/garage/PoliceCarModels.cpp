@@ -23,13 +23,20 @@ struct CabinLayout {
 
 CabinLayout CabinOf(BodyStyle style) {
     switch (style) {
-        case BodyStyle::Saloon: return {0.44f, -0.06f};
-        case BodyStyle::Hatchback: return {0.52f, -0.14f};
-        case BodyStyle::Suv: return {0.62f, -0.12f};
-        case BodyStyle::Pickup: return {0.28f, 0.10f};
-        case BodyStyle::Muscle: return {0.36f, -0.10f};
-        case BodyStyle::Van: return {0.78f, -0.08f};
-        case BodyStyle::Interceptor: return {0.34f, -0.02f};
+        case BodyStyle::Saloon:
+            return {0.44f, -0.06f};
+        case BodyStyle::Hatchback:
+            return {0.52f, -0.14f};
+        case BodyStyle::Suv:
+            return {0.62f, -0.12f};
+        case BodyStyle::Pickup:
+            return {0.28f, 0.10f};
+        case BodyStyle::Muscle:
+            return {0.36f, -0.10f};
+        case BodyStyle::Van:
+            return {0.78f, -0.08f};
+        case BodyStyle::Interceptor:
+            return {0.34f, -0.02f};
     }
     return {0.44f, 0};
 }
@@ -52,7 +59,9 @@ struct Kit {
     }
 };
 
-float Clearance(const CarSize& s) { return s.wheel * 0.55f; }
+float Clearance(const CarSize& s) {
+    return s.wheel * 0.55f;
+}
 
 void BuildLightBar(const Kit& kit, float roofTop, float z) {
     const CarSize& s = kit.spec.size;
@@ -104,7 +113,8 @@ void BuildStyleDetails(const Kit& kit, const CabinLayout& cabin, float bodyTop, 
             for (const float side : {-1.0f, 1.0f})
                 kit.Part("RoofRail", kit.trim, {side * s.width * 0.4f, roofTop + 0.05f, cabin.offset * s.length},
                          {0.05f, 0.05f, cabin.length * s.length * 0.85f});
-            kit.Part("PushBar", kit.trim, {0, Clearance(s) + 0.35f, s.length / 2 + 0.14f}, {s.width * 0.7f, 0.5f, 0.08f});
+            kit.Part("PushBar", kit.trim, {0, Clearance(s) + 0.35f, s.length / 2 + 0.14f},
+                     {s.width * 0.7f, 0.5f, 0.08f});
             break;
         case BodyStyle::Pickup: {
             // The load bed behind the cab: a dark liner walled by the body colour.
@@ -130,7 +140,8 @@ void BuildStyleDetails(const Kit& kit, const CabinLayout& cabin, float bodyTop, 
                      {s.width + 0.01f, (roofTop - bodyTop) * 0.7f, cabin.length * s.length * 0.7f});
             break;
         case BodyStyle::Interceptor:
-            kit.Part("Splitter", kit.trim, {0, Clearance(s) + 0.03f, s.length / 2 + 0.1f}, {s.width * 1.02f, 0.04f, 0.3f});
+            kit.Part("Splitter", kit.trim, {0, Clearance(s) + 0.03f, s.length / 2 + 0.1f},
+                     {s.width * 1.02f, 0.04f, 0.3f});
             for (const float side : {-1.0f, 1.0f}) {
                 kit.Part("WingPost", kit.trim, {side * s.width * 0.3f, bodyTop + 0.15f, -s.length / 2 + 0.3f},
                          {0.06f, 0.3f, 0.12f});
@@ -151,7 +162,8 @@ struct WheelKit {
 void BuildWheel(engine::World& world, const PoliceCarSpec& spec, const WheelKit& kit, engine::Transform& parent) {
     const float d = 2 * spec.size.wheel;
     // The cylinder's axis turned from Y to X.
-    engine::GameObject& tyre = Solid(world, "Tyre", kit.cylinder, kit.tyre, {{0, 0, 0}, {0, 0, 90}, {d, 0.28f, d}}, &parent);
+    engine::GameObject& tyre =
+        Solid(world, "Tyre", kit.cylinder, kit.tyre, {{0, 0, 0}, {0, 0, 90}, {d, 0.28f, d}}, &parent);
     Solid(world, "Rim", kit.cylinder, kit.rim, {{0, 0, 0}, {0, 0, 0}, {0.62f, 1.04f, 0.62f}}, &tyre.transform());
 }
 

@@ -10,7 +10,9 @@ PATROL_REFLECT(ShownCarName) {
     type.field("label", &ShownCarName::label);
 }
 
-void ShownCarName::OnEnable() { shown_ = -1; }
+void ShownCarName::OnEnable() {
+    shown_ = -1;
+}
 
 void ShownCarName::Update() {
     const PlayerSelection_KT* garage = PlayerSelection_KT::instance.get();

@@ -37,16 +37,16 @@ void BuildGarageDialogs(engine::World& world, engine::Transform& canvas, PlayerS
 
     engine::Transform& noCash = ui::MakeModal(world, "NotCash", canvas, {620, 360}, "Not enough coins");
     garage.notCash = &noCash.parent()->gameObject();
-    ui::MakeText(world, "Message", noCash, ui::At({0.5f, 0.5f}, {0, 40}, {540, 60}),
-                 "Watch an advert for 500 coins?", 26, palette::kInk);
-    garage.coinText2 = &ui::MakeText(world, "Balance", noCash, ui::At({0.5f, 0.5f}, {0, -10}, {300, 40}), "$0", 26,
-                                     palette::kAccent);
+    ui::MakeText(world, "Message", noCash, ui::At({0.5f, 0.5f}, {0, 40}, {540, 60}), "Watch an advert for 500 coins?",
+                 26, palette::kInk);
+    garage.coinText2 =
+        &ui::MakeText(world, "Balance", noCash, ui::At({0.5f, 0.5f}, {0, -10}, {300, 40}), "$0", 26, palette::kAccent);
     engine::Button& watch = ui::MakeButton(world, "Watch", noCash, ui::At({0.5f, 0}, {-140, 36}, {250, 64}),
                                            "WATCH AD +500", palette::kGo, 24);
     ui::BindCall(watch, target, "IapPanel", "ShowRewardedAd", kNotEnoughCoinsReward);
-    ui::BindCall(ui::MakeButton(world, "Close", noCash, ui::At({0.5f, 0}, {140, 36}, {250, 64}), "CLOSE",
-                                palette::kQuiet),
-                 target, "PlayerSelection_KT", "OffNoCash");
+    ui::BindCall(
+        ui::MakeButton(world, "Close", noCash, ui::At({0.5f, 0}, {140, 36}, {250, 64}), "CLOSE", palette::kQuiet),
+        target, "PlayerSelection_KT", "OffNoCash");
 
     engine::Transform& success = ui::MakeModal(world, "Success", canvas, {560, 300}, "Car unlocked!");
     garage.successPannel = &success.parent()->gameObject();
@@ -60,9 +60,9 @@ void BuildGarageDialogs(engine::World& world, engine::Transform& canvas, PlayerS
     garage.REmotepanel = &remote.parent()->gameObject();
     ui::MakeText(world, "Message", remote, ui::At({0.5f, 0.5f}, {0, 10}, {540, 60}),
                  "New patrol cars arrive with the next update.", 24, palette::kInk);
-    ui::BindCall(ui::MakeButton(world, "Close", remote, ui::At({0.5f, 0}, {0, 32}, {240, 64}), "CLOSE",
-                                palette::kQuiet),
-                 target, "PlayerSelection_KT", "OFFremodepanel");
+    ui::BindCall(
+        ui::MakeButton(world, "Close", remote, ui::At({0.5f, 0}, {0, 32}, {240, 64}), "CLOSE", palette::kQuiet), target,
+        "PlayerSelection_KT", "OFFremodepanel");
 }
 
 void BuildProfilePanel(engine::World& world, engine::Transform& canvas, engine::GameObject& openButton) {
@@ -71,8 +71,8 @@ void BuildProfilePanel(engine::World& world, engine::Transform& canvas, engine::
     ui::BindSetActive(*openButton.GetComponent<engine::Button>(), modal, true);
     auto& profile = *window.gameObject().AddComponent<Displaytext>();
 
-    profile.Obj_Text = &ui::MakeText(world, "Shown", window, ui::At({0.5f, 1}, {0, -76}, {560, 40}), "", 26,
-                                     palette::kInk);
+    profile.Obj_Text =
+        &ui::MakeText(world, "Shown", window, ui::At({0.5f, 1}, {0, -76}, {560, 40}), "", 26, palette::kInk);
     ui::MakeText(world, "NameCaption", window, ui::At({0.5f, 1}, {-70, -120}, {400, 28}), "Patrol name", 20,
                  palette::kQuiet, engine::TextAlignment::MiddleLeft);
     engine::GameObject& field =
@@ -80,9 +80,9 @@ void BuildProfilePanel(engine::World& world, engine::Transform& canvas, engine::
     auto& input = *field.AddComponent<engine::InputField>();
     input.SetCharacterLimit(16);
     profile.Display = &input;
-    ui::BindCall(ui::MakeButton(world, "Create", window, ui::At({0.5f, 1}, {210, -150}, {140, 56}), "SAVE",
-                                palette::kGo),
-                 window.gameObject(), "Displaytext", "create");
+    ui::BindCall(
+        ui::MakeButton(world, "Create", window, ui::At({0.5f, 1}, {210, -150}, {140, 56}), "SAVE", palette::kGo),
+        window.gameObject(), "Displaytext", "create");
 
     engine::RectTransform& avatars =
         ui::MakeRect(world, "Avatars", window, ui::At({0.5f, 0.5f}, {-100, -60}, {140, 140}));
@@ -97,11 +97,11 @@ void BuildProfilePanel(engine::World& world, engine::Transform& canvas, engine::
     // The chosen avatar, as the profile shows it elsewhere.
     profile.Avtarimage = &ui::MakeIcon(world, "Chosen", window, ui::At({0.5f, 0.5f}, {160, -70}, {100, 100}),
                                        kAvatars[0].sprite, palette::kInk);
-    engine::Button& back = ui::MakeButton(world, "Back", window, ui::At({0.5f, 0.5f}, {-220, -60}, {64, 100}), "",
-                                          palette::kButton);
+    engine::Button& back =
+        ui::MakeButton(world, "Back", window, ui::At({0.5f, 0.5f}, {-220, -60}, {64, 100}), "", palette::kButton);
     back.GetComponent<engine::Image>()->SetSprite("arrow_left");
-    engine::Button& next = ui::MakeButton(world, "Next", window, ui::At({0.5f, 0.5f}, {20, -60}, {64, 100}), "",
-                                          palette::kButton);
+    engine::Button& next =
+        ui::MakeButton(world, "Next", window, ui::At({0.5f, 0.5f}, {20, -60}, {64, 100}), "", palette::kButton);
     next.GetComponent<engine::Image>()->SetSprite("arrow_right");
     ui::BindCall(back, window.gameObject(), "Displaytext", "OnBackPressed");
     ui::BindCall(next, window.gameObject(), "Displaytext", "OnNextPressed");

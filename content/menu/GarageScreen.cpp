@@ -58,11 +58,11 @@ void BuildTopBar(const Garage& g, engine::Transform& garage, engine::Transform& 
 
 void BuildArrows(const Garage& g, engine::Transform& garage) {
     // Either side of the car, which stands left of the details panel.
-    engine::Button& previous = ui::MakeButton(g.world, "Previous", garage, ui::At({0, 0.5f}, {64, -20}, {80, 120}),
-                                              "", palette::kButton);
+    engine::Button& previous =
+        ui::MakeButton(g.world, "Previous", garage, ui::At({0, 0.5f}, {64, -20}, {80, 120}), "", palette::kButton);
     previous.GetComponent<engine::Image>()->SetSprite("arrow_left");
-    engine::Button& next = ui::MakeButton(g.world, "Next", garage, ui::At({1, 0.5f}, {-456, -20}, {80, 120}), "",
-                                          palette::kButton);
+    engine::Button& next =
+        ui::MakeButton(g.world, "Next", garage, ui::At({1, 0.5f}, {-456, -20}, {80, 120}), "", palette::kButton);
     next.GetComponent<engine::Image>()->SetSprite("arrow_right");
     g.selection.backBtn = &Bind(g, previous, "OnBackPressed");
     g.selection.nextBtn = &Bind(g, next, "OnNextPressed");
@@ -74,8 +74,8 @@ void BuildStats(const Garage& g, engine::Transform& info, const garage::PoliceCa
         const float top = -static_cast<float>(i) * 44;
         engine::RectTransform& row = ui::MakeRect(g.world, "Stat" + std::to_string(i), stats.transform(),
                                                   ui::At({0.5f, 1}, {0, top}, {380, 40}));
-        ui::MakeText(g.world, "Label", row.transform(), ui::At({0, 0.5f}, {16, 0}, {154, 36}),
-                     catalogue.statLabels[i], 20, palette::kInk, engine::TextAlignment::MiddleLeft);
+        ui::MakeText(g.world, "Label", row.transform(), ui::At({0, 0.5f}, {16, 0}, {154, 36}), catalogue.statLabels[i],
+                     20, palette::kInk, engine::TextAlignment::MiddleLeft);
         engine::Image& fill =
             ui::MakeFillBar(g.world, "Bar", row.transform(), ui::At({1, 0.5f}, {-16, 0}, {190, 20}), palette::kAccent);
         // The bar grows from the fill image, its first child.
@@ -89,8 +89,8 @@ void BuildInfo(const Garage& g, engine::Transform& garage, const garage::PoliceC
     panel.GetComponent<engine::Image>()->SetSprite("panel");
     engine::Transform& info = panel.transform();
 
-    engine::Text& name = ui::MakeText(g.world, "Name", info, ui::At({0.5f, 1}, {0, -40}, {380, 56}), "", 34,
-                                      palette::kInk);
+    engine::Text& name =
+        ui::MakeText(g.world, "Name", info, ui::At({0.5f, 1}, {0, -40}, {380, 56}), "", 34, palette::kInk);
     auto& plate = *name.gameObject().AddComponent<garage::ShownCarName>();
     plate.label = &name;
     for (const garage::PoliceCarSpec& car : catalogue.cars) plate.names.push_back(car.name);
@@ -106,8 +106,8 @@ void BuildInfo(const Garage& g, engine::Transform& garage, const garage::PoliceC
                                           "0", 32, palette::kAccent);
     BuildStats(g, info, catalogue);
 
-    engine::Button& buy = ui::MakeButton(g.world, "Buy", info, ui::At({0.5f, 0}, {-96, 148}, {180, 64}), "BUY",
-                                         palette::kAccent);
+    engine::Button& buy =
+        ui::MakeButton(g.world, "Buy", info, ui::At({0.5f, 0}, {-96, 148}, {180, 64}), "BUY", palette::kAccent);
     g.selection.unlockPlayerButton = &Bind(g, buy, "UnlockSelectedDog").gameObject();
     engine::Button& testDrive = ui::MakeButton(g.world, "TestDrive", info, ui::At({0.5f, 0}, {96, 148}, {180, 64}),
                                                "TEST DRIVE", palette::kButton, 22);
@@ -124,7 +124,8 @@ void BuildInfo(const Garage& g, engine::Transform& garage, const garage::PoliceC
 
 // The two overlays live on the top canvas so they cover level selection too.
 void BuildOverlays(const ScreensBuild& build, PlayerSelection_KT& selection) {
-    engine::GameObject& fake = ui::MakePanel(build.world, "FakeLoading", build.overlays, ui::Fill(), {0.03f, 0.05f, 0.1f, 1});
+    engine::GameObject& fake =
+        ui::MakePanel(build.world, "FakeLoading", build.overlays, ui::Fill(), {0.03f, 0.05f, 0.1f, 1});
     ui::MakeText(build.world, "Label", fake.transform(), ui::At({0.5f, 0.5f}, {0, 0}, {600, 80}), "Loading...", 44,
                  palette::kInk);
     fake.AddComponent<DeactivateByTime>()->DeactivateTime = kFakeLoadingSeconds;

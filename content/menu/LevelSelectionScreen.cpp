@@ -54,8 +54,7 @@ struct Levels {
     engine::GameObject& garageObject;  // PlayerSelection_KT
 };
 
-engine::GameObject& BuildModeButton(const Levels& l, engine::Transform& window, const ModeButton& mode,
-                                    Vector2 at) {
+engine::GameObject& BuildModeButton(const Levels& l, engine::Transform& window, const ModeButton& mode, Vector2 at) {
     engine::GameObject& go =
         ui::MakePanel(l.world, mode.name, window, ui::At({0.5f, 0.5f}, at, {250, 130}), palette::kButton);
     go.GetComponent<engine::Image>()->SetSprite("button");
@@ -79,8 +78,9 @@ void BuildModes(const Levels& l, engine::Transform& canvas) {
     l.screen.Modes = &window.parent()->gameObject();
     for (size_t i = 0; i < kModeButtons.size(); ++i) {
         const bool last = i + 1 == kModeButtons.size();
-        const Vector2 at = last ? Vector2(0, -172)
-                                : Vector2(-280 + static_cast<float>(i % 3) * 280, 100 - static_cast<float>(i / 3) * 140);
+        const Vector2 at = last
+                               ? Vector2(0, -172)
+                               : Vector2(-280 + static_cast<float>(i % 3) * 280, 100 - static_cast<float>(i / 3) * 140);
         engine::GameObject& go = BuildModeButton(l, window, kModeButtons[i], at);
         const std::string name = kModeButtons[i].name;
         if (name == "Snow") l.screen.snowmode = &go;
@@ -96,8 +96,7 @@ void BuildModes(const Levels& l, engine::Transform& canvas) {
 // Children in the order the lock components read them: 0 done mark, 1 lock
 // icon (LockingManager_KT) or current-level mark (LevelLockingChecker),
 // 2 lock overlay, then the number.
-engine::GameObject& BuildLevelButton(const Levels& l, engine::Transform& grid, int level, bool checker,
-                                     Vector2 at) {
+engine::GameObject& BuildLevelButton(const Levels& l, engine::Transform& grid, int level, bool checker, Vector2 at) {
     engine::GameObject& go = ui::MakePanel(l.world, "Level" + std::to_string(level), grid,
                                            ui::At({0.5f, 1}, at, {120, 110}), palette::kButton);
     go.GetComponent<engine::Image>()->SetSprite("button");
@@ -112,8 +111,7 @@ engine::GameObject& BuildLevelButton(const Levels& l, engine::Transform& grid, i
             ui::MakePanel(l.world, "LockOverlay", go.transform(), ui::Fill(), {0.02f, 0.04f, 0.08f, 0.7f});
         overlay.GetComponent<engine::Image>()->SetRaycastTarget(false);
         // Below the number, which is drawn last so it stays readable.
-        ui::MakeIcon(l.world, "Lock", overlay.transform(), ui::At({0.5f, 0}, {0, 6}, {26, 26}), "lock",
-                     palette::kInk);
+        ui::MakeIcon(l.world, "Lock", overlay.transform(), ui::At({0.5f, 0}, {0, 6}, {26, 26}), "lock", palette::kInk);
     } else {
         ui::MakeIcon(l.world, "Lock", go.transform(), ui::At({1, 1}, {-22, -22}, {32, 32}), "lock", palette::kInk);
     }
@@ -124,8 +122,10 @@ engine::GameObject& BuildLevelButton(const Levels& l, engine::Transform& grid, i
     // Locked until the lock component opens it.
     button.SetEnabled(false);
     button.SetInteractable(false);
-    if (checker) go.AddComponent<LevelLockingChecker>()->ID = level;
-    else go.AddComponent<LockingManager_KT>()->ID = level;
+    if (checker)
+        go.AddComponent<LevelLockingChecker>()->ID = level;
+    else
+        go.AddComponent<LockingManager_KT>()->ID = level;
     return go;
 }
 
@@ -142,7 +142,8 @@ engine::GameObject& BuildLevelPanel(const Levels& l, engine::Transform& canvas, 
         ui::MakeModal(l.world, name + "Levels", canvas, {760, height}, mode.label + std::string(" LEVELS"));
     for (int level = 1; level <= mode.levels; ++level) {
         const int index = level - 1;
-        const Vector2 at{-280 + static_cast<float>(index % kColumns) * 140, -90 - static_cast<float>(index / kColumns) * 124};
+        const Vector2 at{-280 + static_cast<float>(index % kColumns) * 140,
+                         -90 - static_cast<float>(index / kColumns) * 124};
         BuildLevelButton(l, window, level, checker, at);
     }
     engine::GameObject& panel = window.parent()->gameObject();
@@ -170,8 +171,8 @@ void BuildLevelSelectionScreen(const ScreensBuild& build, const std::vector<gara
 
     // The bar comes last, above the panels' shades, so its back button takes presses.
     engine::GameObject& bar = ui::MakePanel(build.world, "TopBar", t, ui::TopBand(72), palette::kPanel);
-    ui::MakeText(build.world, "Title", bar.transform(), ui::At({0.5f, 0.5f}, {0, 0}, {500, 56}),
-                 "<b>SELECT LEVEL</b>", 40, palette::kInk);
+    ui::MakeText(build.world, "Title", bar.transform(), ui::At({0.5f, 0.5f}, {0, 0}, {500, 56}), "<b>SELECT LEVEL</b>",
+                 40, palette::kInk);
     ui::MakeIcon(build.world, "CoinIcon", bar.transform(), ui::At({1, 0.5f}, {-184, 0}, {40, 40}), "coin",
                  palette::kAccent);
     garage.ls_cointext = &ui::MakeText(build.world, "Coins", bar.transform(), ui::At({1, 0.5f}, {-24, 0}, {150, 48}),
@@ -179,9 +180,8 @@ void BuildLevelSelectionScreen(const ScreensBuild& build, const std::vector<gara
 
     // Back to the garage from any panel: the level panels close too, since
     // opening this screen again resets only the first of them.
-    engine::Button& back =
-        ui::MakeButton(build.world, "Back", bar.transform(), ui::At({0, 0.5f}, {24, 0}, {160, 56}), "BACK",
-                       palette::kQuiet);
+    engine::Button& back = ui::MakeButton(build.world, "Back", bar.transform(), ui::At({0, 0.5f}, {24, 0}, {160, 56}),
+                                          "BACK", palette::kQuiet);
     ui::BindCall(back, garage.gameObject(), "PlayerSelection_KT", "BackFromLevelScreen");
     for (const auto& panel : screen.Levels) ui::BindSetActive(back, *panel, false);
 

@@ -27,18 +27,18 @@ void BuildTopBar(const MenuBuild& build) {
     build.menu.CoinText = &ui::MakeText(build.world, "Coins", t, ui::At({0, 0.5f}, {80, 0}, {260, 48}), "0", 32,
                                         palette::kInk, engine::TextAlignment::MiddleLeft);
 
-    engine::Button& exit = ui::MakeButton(build.world, "Exit", t, ui::At({1, 0.5f}, {-16, 0}, {56, 56}), "",
-                                          palette::kDanger);
+    engine::Button& exit =
+        ui::MakeButton(build.world, "Exit", t, ui::At({1, 0.5f}, {-16, 0}, {56, 56}), "", palette::kDanger);
     exit.GetComponent<engine::Image>()->SetSprite("close");
     BindMenu(build, exit, "QuitBtnEvent");
-    engine::Button& settings = ui::MakeButton(build.world, "Settings", t, ui::At({1, 0.5f}, {-88, 0}, {56, 56}), "",
-                                              palette::kInk);
+    engine::Button& settings =
+        ui::MakeButton(build.world, "Settings", t, ui::At({1, 0.5f}, {-88, 0}, {56, 56}), "", palette::kInk);
     settings.GetComponent<engine::Image>()->SetSprite("settings");
     BindMenu(build, settings, "ShowSettingsPanel");
 
     // The title sits on a band of its own so the scene behind never washes it out.
-    engine::GameObject& banner = ui::MakePanel(build.world, "Banner", build.canvas,
-                                               ui::At({0, 1}, {0, -92}, {560, 150}), palette::kPanel);
+    engine::GameObject& banner =
+        ui::MakePanel(build.world, "Banner", build.canvas, ui::At({0, 1}, {0, -92}, {560, 150}), palette::kPanel);
     banner.GetComponent<engine::Image>()->SetRaycastTarget(false);
     ui::MakeText(build.world, "Title", banner.transform(), ui::At({0, 1}, {48, -8}, {500, 100}), "<b>PATROL</b>", 84,
                  palette::kInk, engine::TextAlignment::MiddleLeft);
@@ -53,9 +53,8 @@ engine::Button& BuildMainButtons(const MenuBuild& build) {
     engine::Transform& t = column.transform();
     float top = 0;
     auto next = [&](const char* name, const char* label, const engine::Color& color, float height) -> engine::Button& {
-        engine::Button& button =
-            ui::MakeButton(build.world, name, t, ui::At({0.5f, 1}, {0, -top}, {kWidth, height}), label, color,
-                           height > 80 ? 40 : ui::kLabelSize);
+        engine::Button& button = ui::MakeButton(build.world, name, t, ui::At({0.5f, 1}, {0, -top}, {kWidth, height}),
+                                                label, color, height > 80 ? 40 : ui::kLabelSize);
         top += height + 14;
         return button;
     };
@@ -75,13 +74,14 @@ engine::Button& BuildMainButtons(const MenuBuild& build) {
 void BuildExitDialog(const MenuBuild& build) {
     engine::Transform& window = MakeModal(build, "ExitDialog", {580, 300}, "Leave the patrol?");
     build.menu.ExitDialog = &window.parent()->gameObject();
-    ui::MakeText(build.world, "Question", window, ui::At({0.5f, 0.5f}, {0, 10}, {500, 60}),
-                 "Your progress is saved.", 24, palette::kInk);
-    BindMenu(build, ui::MakeButton(build.world, "Yes", window, ui::At({0.5f, 0}, {-130, 32}, {220, 64}), "QUIT",
-                                   palette::kDanger),
-             "Yes");
-    BindMenu(build, ui::MakeButton(build.world, "No", window, ui::At({0.5f, 0}, {130, 32}, {220, 64}), "STAY",
-                                   palette::kGo),
+    ui::MakeText(build.world, "Question", window, ui::At({0.5f, 0.5f}, {0, 10}, {500, 60}), "Your progress is saved.",
+                 24, palette::kInk);
+    BindMenu(
+        build,
+        ui::MakeButton(build.world, "Yes", window, ui::At({0.5f, 0}, {-130, 32}, {220, 64}), "QUIT", palette::kDanger),
+        "Yes");
+    BindMenu(build,
+             ui::MakeButton(build.world, "No", window, ui::At({0.5f, 0}, {130, 32}, {220, 64}), "STAY", palette::kGo),
              "No");
 }
 

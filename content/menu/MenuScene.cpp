@@ -24,8 +24,7 @@ void BuildMenuScene(engine::World& world) {
     frontend::BuildSoundManager(world);
     menu::BuildMenuBackdrop(world);
     const garage::PoliceCarCatalogue cars = garage::LoadPoliceCars();
-    const garage::Showroom showroom =
-        garage::BuildShowroom(world, cars, PrefsManager::GetSelectedPlayerValue());
+    const garage::Showroom showroom = garage::BuildShowroom(world, cars, PrefsManager::GetSelectedPlayerValue());
 
     engine::GameObject& menuObject = world.CreateGameObject("MainMenu");
     auto& mainMenu = *menuObject.AddComponent<MainMenu_KT>();

@@ -22,8 +22,8 @@ struct ModeButton {
     const char* label;
     const char* operation;  // of MainMenu_KT, with `argument`
     int argument;
-    const char* flagKey;    // empty: no flag
-    int requiredLevel;      // "UNLOCKED_LEVEL" needed
+    const char* flagKey;  // empty: no flag
+    int requiredLevel;    // "UNLOCKED_LEVEL" needed
 };
 
 // The chase mode is free roaming with pursuers, so it starts as free roaming.
@@ -55,11 +55,13 @@ void BuildModeSelectionPanel(const MenuBuild& build) {
     engine::Transform& window = MakeModal(build, "ModeSelection", {780, 440}, "How do you patrol?");
     build.menu.ModeSelection = &window.parent()->gameObject();
     BalanceChip(build, window);
-    BindMenu(build, ui::MakeButton(build.world, "FreeRoam", window, ui::At({0.5f, 0.5f}, {-175, 0}, {320, 170}),
-                                   "FREE ROAM", palette::kGo, 34),
+    BindMenu(build,
+             ui::MakeButton(build.world, "FreeRoam", window, ui::At({0.5f, 0.5f}, {-175, 0}, {320, 170}), "FREE ROAM",
+                            palette::kGo, 34),
              "FreeMode", 0);
-    BindMenu(build, ui::MakeButton(build.world, "Challenge", window, ui::At({0.5f, 0.5f}, {175, 0}, {320, 170}),
-                                   "CHALLENGE", palette::kButton, 34),
+    BindMenu(build,
+             ui::MakeButton(build.world, "Challenge", window, ui::At({0.5f, 0.5f}, {175, 0}, {320, 170}), "CHALLENGE",
+                            palette::kButton, 34),
              "ShowModeSelection");
     BackButton(build, window);
 }

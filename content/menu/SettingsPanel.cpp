@@ -21,7 +21,8 @@ constexpr float kValueLeft = 220;  // where a row's control starts
 
 engine::Transform& Row(const MenuBuild& build, engine::Transform& window, const char* name, const char* label,
                        float top) {
-    engine::RectTransform& row = ui::MakeRect(build.world, name, window, ui::At({0.5f, 1}, {0, -top}, {kRowWidth, kRowHeight}));
+    engine::RectTransform& row =
+        ui::MakeRect(build.world, name, window, ui::At({0.5f, 1}, {0, -top}, {kRowWidth, kRowHeight}));
     ui::MakeText(build.world, "Label", row.transform(), ui::At({0, 0.5f}, {0, 0}, {200, kRowHeight}), label, 28,
                  palette::kInk, engine::TextAlignment::MiddleLeft);
     return row.transform();
@@ -42,9 +43,9 @@ void StepperRow(const MenuBuild& build, engine::Transform& window, const char* n
     engine::Transform& row = Row(build, window, name, label, top);
     BindMenu(build, Arrow(build, row, "Previous", kValueLeft, "arrow_left"), stepOperation, -1);
     for (size_t i = 0; i < choices.size(); ++i) {
-        engine::Text& mark = ui::MakeText(build.world, choices[i], row,
-                                          ui::At({0, 0.5f}, {kValueLeft + 70, 0}, {300, kRowHeight}), choices[i], 30,
-                                          palette::kAccent);
+        engine::Text& mark =
+            ui::MakeText(build.world, choices[i], row, ui::At({0, 0.5f}, {kValueLeft + 70, 0}, {300, kRowHeight}),
+                         choices[i], 30, palette::kAccent);
         // Hidden until the menu shows the stored choice: a value out of range shows none.
         mark.gameObject().SetActive(false);
         *marks[i] = &mark.gameObject();
@@ -83,9 +84,10 @@ void BuildSettingsPanel(const MenuBuild& build) {
     unmute.gameObject().SetActive(false);
     menu.soundOn = &unmute.gameObject();
 
-    BindMenu(build, ui::MakeButton(build.world, "Back", window, ui::At({0.5f, 0}, {0, 28}, {240, 64}), "BACK",
-                                   palette::kButton),
-             "BackfromSettingPannel");
+    BindMenu(
+        build,
+        ui::MakeButton(build.world, "Back", window, ui::At({0.5f, 0}, {0, 28}, {240, 64}), "BACK", palette::kButton),
+        "BackfromSettingPannel");
 }
 
 }  // namespace content::menu

@@ -19,9 +19,9 @@ void BuildBoxField(engine::World& world, int boxes) {
     std::array<std::shared_ptr<engine::Material>, 8> palette;
     for (size_t i = 0; i < palette.size(); ++i) {
         const float hue = static_cast<float>(i) / static_cast<float>(palette.size());
-        palette[i] = SolidMaterial("Box " + std::to_string(i),
-                                   {0.5f + 0.5f * std::cos(6.283f * hue), 0.5f + 0.5f * std::cos(6.283f * (hue - 0.33f)),
-                                    0.5f + 0.5f * std::cos(6.283f * (hue - 0.67f)), 1});
+        palette[i] = SolidMaterial("Box " + std::to_string(i), {0.5f + 0.5f * std::cos(6.283f * hue),
+                                                                0.5f + 0.5f * std::cos(6.283f * (hue - 0.33f)),
+                                                                0.5f + 0.5f * std::cos(6.283f * (hue - 0.67f)), 1});
     }
     auto box = engine::shapes::Box();
     // Rows across the view, every box inside the camera's frustum.

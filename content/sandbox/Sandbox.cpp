@@ -5,7 +5,6 @@
 
 #include "content/sandbox/Props.h"
 #include "content/sandbox/SandboxCity.h"
-#include "platform/vehicle/VehicleCamera.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/vehicle/VehicleCamera.h"
 
 namespace content {
 namespace {

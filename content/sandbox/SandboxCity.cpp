@@ -38,11 +38,13 @@ using sandbox::SolidMaterial;
 
 // The city lies south of the sandbox street, clear of its props.
 constexpr Vector3 kCentre{0, 0, -220};
-constexpr float kBlock = 80;      // road centre to road centre
+constexpr float kBlock = 80;  // road centre to road centre
 constexpr float kRoadWidth = 12;
 constexpr float kLaneOffset = 3;  // lane centre from the road centre
 
-Vector3 At(float x, float z) { return kCentre + Vector3{x, 0, z}; }
+Vector3 At(float x, float z) {
+    return kCentre + Vector3{x, 0, z};
+}
 
 // F hands the controls between the walker and the nearer car within reach.
 class SandboxDriverSwitch final : public engine::Behaviour {
@@ -58,8 +60,10 @@ class SandboxDriverSwitch final : public engine::Behaviour {
 
     void Update() override {
         if (!engine::Input::GetKeyDown(engine::KeyCode::F) || !walker) return;
-        if (driving) GetOut();
-        else GetIn();
+        if (driving)
+            GetOut();
+        else
+            GetIn();
     }
     void Drive(vehicle::VehicleController* car) {
         for (auto& c : cars)
@@ -109,8 +113,10 @@ traffic::RoadNetwork& BuildRoads(engine::World& world) {
     auto asphalt = SolidMaterial("CityAsphalt", {0.2f, 0.2f, 0.22f, 1});
     auto box = engine::shapes::Box();
     for (float offset : {-kBlock, 0.0f, kBlock}) {
-        MakeProp(world, "RoadEW", box, asphalt, {At(0, offset) + Vector3{0, 0.01f, 0}, {}, {kBlock * 2 + kRoadWidth, 0.02f, kRoadWidth}});
-        MakeProp(world, "RoadNS", box, asphalt, {At(offset, 0) + Vector3{0, 0.015f, 0}, {}, {kRoadWidth, 0.02f, kBlock * 2 + kRoadWidth}});
+        MakeProp(world, "RoadEW", box, asphalt,
+                 {At(0, offset) + Vector3{0, 0.01f, 0}, {}, {kBlock * 2 + kRoadWidth, 0.02f, kRoadWidth}});
+        MakeProp(world, "RoadNS", box, asphalt,
+                 {At(offset, 0) + Vector3{0, 0.015f, 0}, {}, {kRoadWidth, 0.02f, kBlock * 2 + kRoadWidth}});
     }
     auto& roads = world.Create<traffic::RoadNetwork>("CityRoads");
     for (float bx : {-kBlock * 0.5f, kBlock * 0.5f})
@@ -122,8 +128,10 @@ traffic::RoadNetwork& BuildRoads(engine::World& world) {
             uint32_t first = traffic::RoadNetwork::kNone, previous = traffic::RoadNetwork::kNone;
             for (size_t i = 0; i < 4; ++i) {
                 auto [a, b] = roads.AddStraight(corners[i], corners[(i + 1) % 4], 10);
-                if (previous != traffic::RoadNetwork::kNone) roads.AddLane(previous, a);
-                else first = a;
+                if (previous != traffic::RoadNetwork::kNone)
+                    roads.AddLane(previous, a);
+                else
+                    first = a;
                 previous = b;
             }
             roads.AddLane(previous, first);
@@ -133,8 +141,8 @@ traffic::RoadNetwork& BuildRoads(engine::World& world) {
 
 void BuildBuildings(engine::World& world) {
     auto box = engine::shapes::Box();
-    const std::array<Color, 4> colours{{{0.75f, 0.32f, 0.28f, 1}, {0.86f, 0.78f, 0.56f, 1}, {0.36f, 0.5f, 0.74f, 1},
-                                        {0.66f, 0.66f, 0.7f, 1}}};
+    const std::array<Color, 4> colours{
+        {{0.75f, 0.32f, 0.28f, 1}, {0.86f, 0.78f, 0.56f, 1}, {0.36f, 0.5f, 0.74f, 1}, {0.66f, 0.66f, 0.7f, 1}}};
     int n = 0;
     for (float bx : {-kBlock * 0.5f, kBlock * 0.5f})
         for (float bz : {-kBlock * 0.5f, kBlock * 0.5f}) {
@@ -142,9 +150,10 @@ void BuildBuildings(engine::World& world) {
             for (float dx : {-14.0f, 14.0f})
                 for (float dz : {-14.0f, 14.0f}) {
                     const float height = 8 + static_cast<float>((n * 5) % 4) * 6;
-                    auto& building = MakeProp(world, "Building" + std::to_string(n),
-                                              box, SolidMaterial("Facade" + std::to_string(n), colours[n % 4]),
-                                              {At(bx + dx, bz + dz) + Vector3{0, height * 0.5f, 0}, {}, {18, height, 18}});
+                    auto& building =
+                        MakeProp(world, "Building" + std::to_string(n), box,
+                                 SolidMaterial("Facade" + std::to_string(n), colours[n % 4]),
+                                 {At(bx + dx, bz + dz) + Vector3{0, height * 0.5f, 0}, {}, {18, height, 18}});
                     building.AddComponent<engine::BoxCollider>();
                     ++n;
                 }

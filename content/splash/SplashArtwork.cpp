@@ -15,8 +15,8 @@ using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
 
-engine::Image& Shape(engine::World& world, std::string name, engine::Transform& parent, Vector2 position,
-                     Vector2 size, Color color, std::string sprite) {
+engine::Image& Shape(engine::World& world, std::string name, engine::Transform& parent, Vector2 position, Vector2 size,
+                     Color color, std::string sprite) {
     auto* image = engine::CreateUiObject(world, std::move(name), &parent, position, size)
                       .gameObject()
                       .AddComponent<engine::Image>();

@@ -12,12 +12,15 @@ Place At(engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size)
     return {anchor, anchor, position, size, anchor};
 }
 
-Place Fill(float inset) { return {{0, 0}, {1, 1}, {0, 0}, {-2 * inset, -2 * inset}, {0.5f, 0.5f}}; }
+Place Fill(float inset) {
+    return {{0, 0}, {1, 1}, {0, 0}, {-2 * inset, -2 * inset}, {0.5f, 0.5f}};
+}
 
-Place TopBand(float height) { return {{0, 1}, {1, 1}, {0, 0}, {0, height}, {0.5f, 1}}; }
+Place TopBand(float height) {
+    return {{0, 1}, {1, 1}, {0, 0}, {0, height}, {0.5f, 1}};
+}
 
-engine::RectTransform& MakeRect(engine::World& world, std::string name, engine::Transform& parent,
-                                const Place& place) {
+engine::RectTransform& MakeRect(engine::World& world, std::string name, engine::Transform& parent, const Place& place) {
     engine::RectTransform& rect = engine::CreateUiObject(world, std::move(name), &parent);
     rect.SetAnchors(place.anchorMin, place.anchorMax);
     rect.SetPivot(place.pivot);
@@ -35,16 +38,15 @@ engine::Canvas& MakeCanvas(engine::World& world, std::string name, int sortingOr
     return canvas;
 }
 
-engine::GameObject& MakePanel(engine::World& world, std::string name, engine::Transform& parent,
-                              const Place& place, const engine::Color& color) {
+engine::GameObject& MakePanel(engine::World& world, std::string name, engine::Transform& parent, const Place& place,
+                              const engine::Color& color) {
     engine::RectTransform& rect = MakeRect(world, std::move(name), parent, place);
     rect.gameObject().AddComponent<engine::Image>()->SetColor(color);
     return rect.gameObject();
 }
 
 engine::Text& MakeText(engine::World& world, std::string name, engine::Transform& parent, const Place& place,
-                       std::string text, int fontSize, const engine::Color& color,
-                       engine::TextAlignment alignment) {
+                       std::string text, int fontSize, const engine::Color& color, engine::TextAlignment alignment) {
     auto& label = *MakeRect(world, std::move(name), parent, place).gameObject().AddComponent<engine::Text>();
     label.SetText(std::move(text));
     label.SetFontSize(fontSize);
@@ -63,13 +65,12 @@ engine::Image& MakeIcon(engine::World& world, std::string name, engine::Transfor
     return image;
 }
 
-engine::Button& MakeButton(engine::World& world, std::string name, engine::Transform& parent,
-                           const Place& place, std::string label, const engine::Color& color, int fontSize) {
+engine::Button& MakeButton(engine::World& world, std::string name, engine::Transform& parent, const Place& place,
+                           std::string label, const engine::Color& color, int fontSize) {
     engine::GameObject& go = MakePanel(world, std::move(name), parent, place, color);
     go.GetComponent<engine::Image>()->SetSprite("button");  // drawn as a raised panel
     auto& button = *go.AddComponent<engine::Button>();
-    if (!label.empty())
-        MakeText(world, "Label", go.transform(), Fill(4), std::move(label), fontSize, palette::kInk);
+    if (!label.empty()) MakeText(world, "Label", go.transform(), Fill(4), std::move(label), fontSize, palette::kInk);
     return button;
 }
 
@@ -106,6 +107,8 @@ void BindSetActive(engine::Button& button, engine::GameObject& target, bool acti
     BindCall(button, target, "GameObject", "SetActive", engine::Value(active));
 }
 
-void BindAction(engine::Button& button, std::function<void()> action) { button.onClick.AddListener(std::move(action)); }
+void BindAction(engine::Button& button, std::function<void()> action) {
+    button.onClick.AddListener(std::move(action));
+}
 
 }  // namespace content::ui

@@ -56,14 +56,13 @@ inline constexpr engine::Color kShade{0, 0, 0, 0.6f};
 
 inline constexpr int kLabelSize = 26;
 
-engine::RectTransform& MakeRect(engine::World& world, std::string name, engine::Transform& parent,
-                                const Place& place);
+engine::RectTransform& MakeRect(engine::World& world, std::string name, engine::Transform& parent, const Place& place);
 // A root canvas (1280×720 reference, scaled with the screen); `sortingOrder`
 // orders it among the other canvases.
 engine::Canvas& MakeCanvas(engine::World& world, std::string name, int sortingOrder = 0);
 // A coloured rectangle that takes presses, so what is under it does not react.
-engine::GameObject& MakePanel(engine::World& world, std::string name, engine::Transform& parent,
-                              const Place& place, const engine::Color& color);
+engine::GameObject& MakePanel(engine::World& world, std::string name, engine::Transform& parent, const Place& place,
+                              const engine::Color& color);
 engine::Text& MakeText(engine::World& world, std::string name, engine::Transform& parent, const Place& place,
                        std::string text, int fontSize, const engine::Color& color,
                        engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
@@ -79,9 +78,8 @@ engine::Transform& MakeModal(engine::World& world, std::string name, engine::Tra
 
 // A button (a raised panel, sprite "button") with a centred label child
 // "Label". Bind its click afterwards.
-engine::Button& MakeButton(engine::World& world, std::string name, engine::Transform& parent,
-                           const Place& place, std::string label, const engine::Color& color,
-                           int fontSize = kLabelSize);
+engine::Button& MakeButton(engine::World& world, std::string name, engine::Transform& parent, const Place& place,
+                           std::string label, const engine::Color& color, int fontSize = kLabelSize);
 
 // A gauge: a dark track of `place` whose first child "Fill" is an image
 // filled from the left, by `color`, to `amount` (0..1); returns the fill.

@@ -20,18 +20,15 @@ void Check(bool ok, const std::string& clip, const std::string& problem) {
 }
 
 void Validate(const std::string& name, int channels, int frequency, size_t values) {
-    Check(channels == 1 || channels == 2, name,
-          "channels must be 1 or 2, got " + std::to_string(channels));
+    Check(channels == 1 || channels == 2, name, "channels must be 1 or 2, got " + std::to_string(channels));
     Check(frequency > 0, name, "frequency must be positive, got " + std::to_string(frequency));
     Check(values % static_cast<size_t>(channels) == 0, name,
-          std::to_string(values) + " samples do not fill whole frames of " +
-              std::to_string(channels) + " channels");
+          std::to_string(values) + " samples do not fill whole frames of " + std::to_string(channels) + " channels");
 }
 
 }  // namespace
 
-AudioClip::AudioClip(Private, std::string name, int channels, int frequency,
-                     std::vector<float> samples)
+AudioClip::AudioClip(Private, std::string name, int channels, int frequency, std::vector<float> samples)
     : name_(std::move(name)), channels_(channels), frequency_(frequency), data_(std::move(samples)) {}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int frequency,
@@ -39,8 +36,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int
     Validate(name, channels, frequency, samples.size());
     for (size_t i = 0; i < samples.size(); ++i)
         Check(std::isfinite(samples[i]), name, "sample " + std::to_string(i) + " is not a number");
-    return std::make_shared<AudioClip>(Private{}, std::move(name), channels, frequency,
-                                       std::move(samples));
+    return std::make_shared<AudioClip>(Private{}, std::move(name), channels, frequency, std::move(samples));
 }
 
 std::shared_ptr<AudioClip> AudioClip::CreateFromInt16(std::string name, int channels, int frequency,
@@ -48,8 +44,7 @@ std::shared_ptr<AudioClip> AudioClip::CreateFromInt16(std::string name, int chan
     Validate(name, channels, frequency, samples.size());
     std::vector<float> converted(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) converted[i] = static_cast<float>(samples[i]) / 32768.0f;
-    return std::make_shared<AudioClip>(Private{}, std::move(name), channels, frequency,
-                                       std::move(converted));
+    return std::make_shared<AudioClip>(Private{}, std::move(name), channels, frequency, std::move(converted));
 }
 
 float AudioClip::SampleAt(double frame, int channel, bool wrap) const {

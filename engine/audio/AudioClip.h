@@ -19,8 +19,7 @@ class AudioClip final : public Object, public std::enable_shared_from_this<Audio
 
     // `samples` are interleaved frames of `channels` values in [-1, 1]. Throws
     // std::invalid_argument naming the clip and the bad parameter.
-    static std::shared_ptr<AudioClip> Create(std::string name, int channels, int frequency,
-                                             std::vector<float> samples);
+    static std::shared_ptr<AudioClip> Create(std::string name, int channels, int frequency, std::vector<float> samples);
     static std::shared_ptr<AudioClip> CreateFromInt16(std::string name, int channels, int frequency,
                                                       std::span<const int16_t> samples);
 

@@ -71,7 +71,8 @@ void AudioMixer::MixVoice(Voice& v, std::span<float> out, float master) const {
             for (int c = 0; c < clip.channels(); ++c) sum += clip.SampleAt(v.frame, c, v.loop);
             frame[0] += gain * sum / static_cast<float>(clip.channels());
         } else {
-            for (int c = 0; c < 2; ++c) frame[c] += gain * clip.SampleAt(v.frame, std::min(c, clip.channels() - 1), v.loop);
+            for (int c = 0; c < 2; ++c)
+                frame[c] += gain * clip.SampleAt(v.frame, std::min(c, clip.channels() - 1), v.loop);
         }
         v.frame += step;
     }

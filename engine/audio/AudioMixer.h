@@ -51,8 +51,8 @@ private:
     const int rate_;
     const int channels_;
     mutable std::mutex mutex_;
-    std::vector<Voice> voices_;  // guarded by mutex_
-    AudioMixState state_;        // guarded by mutex_
+    std::vector<Voice> voices_;                               // guarded by mutex_
+    AudioMixState state_;                                     // guarded by mutex_
     std::vector<std::shared_ptr<const AudioClip>> released_;  // submitting thread only
 };
 

@@ -23,8 +23,10 @@ PATROL_REFLECT(AudioSource) {
     type.method("Stop", &AudioSource::Stop);
     type.method("Pause", &AudioSource::Pause);
     type.method("UnPause", &AudioSource::UnPause);
-    type.method("PlayOneShot", static_cast<void (AudioSource::*)(std::shared_ptr<AudioClip>)>(&AudioSource::PlayOneShot));
-    type.method("PlayOneShot", static_cast<void (AudioSource::*)(std::shared_ptr<AudioClip>, float)>(&AudioSource::PlayOneShot));
+    type.method("PlayOneShot",
+                static_cast<void (AudioSource::*)(std::shared_ptr<AudioClip>)>(&AudioSource::PlayOneShot));
+    type.method("PlayOneShot",
+                static_cast<void (AudioSource::*)(std::shared_ptr<AudioClip>, float)>(&AudioSource::PlayOneShot));
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
@@ -35,8 +37,12 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     UpdateRegistration();
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
-void AudioSource::SetPitch(float pitch) { pitch_ = std::clamp(pitch, 0.0f, 3.0f); }
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = std::clamp(pitch, 0.0f, 3.0f);
+}
 
 void AudioSource::SetTime(float seconds) {
     const double length = clip_ ? clip_->lengthSeconds() : 0.0;
@@ -44,7 +50,9 @@ void AudioSource::SetTime(float seconds) {
     if (mainPlaying_) mainVoice_ = AudioSystem::Of(world()).NewVoiceId();  // a jump, not a drift
 }
 
-bool AudioSource::isPlaying() const { return sounding() && !paused_; }
+bool AudioSource::isPlaying() const {
+    return sounding() && !paused_;
+}
 
 bool AudioSource::CanPlay(const char* operation) const {
     if (isActiveAndEnabled()) return true;
@@ -75,7 +83,9 @@ void AudioSource::Pause() {
     if (sounding()) paused_ = true;
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     if (!clip) {
@@ -90,8 +100,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     } else if (oneShots_.size() >= kMaxOneShots) {
         oneShots_.erase(oneShots_.begin());
     }
-    oneShots_.push_back({AudioSystem::Of(world()).NewVoiceId(), std::move(clip), 0.0,
-                         std::max(0.0f, volumeScale)});
+    oneShots_.push_back({AudioSystem::Of(world()).NewVoiceId(), std::move(clip), 0.0, std::max(0.0f, volumeScale)});
     UpdateRegistration();
 }
 
@@ -99,7 +108,9 @@ void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 bool AudioSource::Advance(double seconds) {
     if (paused_) return sounding();

@@ -9,8 +9,8 @@ namespace engine::synth {
 namespace {
 
 void Require(bool ok, const char* what, float value) {
-    if (!ok) throw std::invalid_argument(std::string("synth: ") + what + " is out of range (" +
-                                         std::to_string(value) + ")");
+    if (!ok)
+        throw std::invalid_argument(std::string("synth: ") + what + " is out of range (" + std::to_string(value) + ")");
 }
 
 size_t FrameCount(float seconds, int rate) {
@@ -21,10 +21,14 @@ size_t FrameCount(float seconds, int rate) {
 
 float Wave(Waveform waveform, double phase) {  // phase in [0, 1)
     switch (waveform) {
-        case Waveform::Sine: return static_cast<float>(std::sin(2 * std::numbers::pi * phase));
-        case Waveform::Square: return phase < 0.5 ? 1.0f : -1.0f;
-        case Waveform::Triangle: return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
-        case Waveform::Sawtooth: return static_cast<float>(2 * phase - 1);
+        case Waveform::Sine:
+            return static_cast<float>(std::sin(2 * std::numbers::pi * phase));
+        case Waveform::Square:
+            return phase < 0.5 ? 1.0f : -1.0f;
+        case Waveform::Triangle:
+            return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
+        case Waveform::Sawtooth:
+            return static_cast<float>(2 * phase - 1);
     }
     return 0;
 }
@@ -54,20 +58,23 @@ std::vector<float> Noise(float seconds, int rate, float amplitude, uint32_t seed
     return out;
 }
 
-std::vector<float> Silence(float seconds, int rate) { return std::vector<float>(FrameCount(seconds, rate)); }
+std::vector<float> Silence(float seconds, int rate) {
+    return std::vector<float>(FrameCount(seconds, rate));
+}
 
 void ApplyEnvelope(std::span<float> samples, int rate, const Envelope& e) {
     Require(rate > 0, "rate", static_cast<float>(rate));
-    Require(e.attack >= 0 && e.decay >= 0 && e.release >= 0, "envelope time",
-            std::min({e.attack, e.decay, e.release}));
+    Require(e.attack >= 0 && e.decay >= 0 && e.release >= 0, "envelope time", std::min({e.attack, e.decay, e.release}));
     Require(e.sustain >= 0 && e.sustain <= 1, "sustain", e.sustain);
     const double attack = e.attack * rate, decay = e.decay * rate, release = e.release * rate;
     const auto n = static_cast<double>(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
         const auto t = static_cast<double>(i);
         double level = e.sustain;
-        if (t < attack) level = t / attack;
-        else if (t < attack + decay) level = 1 - (1 - e.sustain) * (t - attack) / decay;
+        if (t < attack)
+            level = t / attack;
+        else if (t < attack + decay)
+            level = 1 - (1 - e.sustain) * (t - attack) / decay;
         // The release fades from whatever level the note had reached.
         const double fromEnd = n - 1 - t;
         if (fromEnd < release) level *= fromEnd / release;
@@ -90,7 +97,9 @@ std::vector<float> Sequence(std::span<const Note> notes, int rate, const Envelop
     return out;
 }
 
-float NoteFrequency(int semitones) { return 440.0f * std::pow(2.0f, static_cast<float>(semitones) / 12.0f); }
+float NoteFrequency(int semitones) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(semitones) / 12.0f);
+}
 
 std::shared_ptr<AudioClip> ToClip(std::string name, int rate, std::vector<float> samples) {
     for (float& s : samples) s = std::clamp(s, -1.0f, 1.0f);

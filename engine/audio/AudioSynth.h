@@ -25,9 +25,9 @@ struct Envelope {
 };
 
 struct Note {
-    float start = 0;        // seconds from the start of the sequence
-    float duration = 0.25f; // seconds, release included
-    float frequency = 440;  // Hz
+    float start = 0;         // seconds from the start of the sequence
+    float duration = 0.25f;  // seconds, release included
+    float frequency = 440;   // Hz
     float amplitude = 0.5f;
     Waveform waveform = Waveform::Sine;
 };

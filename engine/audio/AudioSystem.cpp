@@ -17,7 +17,9 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
 
-void AudioSystem::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSystem::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioSystem::OnFrameStart(World& world) {
     if (paused()) return;
@@ -40,11 +42,12 @@ void AudioSystem::OnEndOfFrame(World&) {
     voices_.clear();
 }
 
-void AudioSystem::OnApplicationPause(World&, bool paused) { applicationPaused_ = paused; }
+void AudioSystem::OnApplicationPause(World&, bool paused) {
+    applicationPaused_ = paused;
+}
 
 void AudioSystem::OnComponentDestroyed(World&, Component& component) {
-    if (auto* source = dynamic_cast<AudioSource*>(&component); source && source->soundingSlot_ >= 0)
-        Remove(*source);
+    if (auto* source = dynamic_cast<AudioSource*>(&component); source && source->soundingSlot_ >= 0) Remove(*source);
 }
 
 void AudioSystem::Add(AudioSource& source) {

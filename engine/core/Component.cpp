@@ -13,11 +13,21 @@ PATROL_REFLECT(Behaviour) {
     type.readonly("isActiveAndEnabled", &Behaviour::isActiveAndEnabled);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-World& Component::world() const { return gameObject_->world(); }
-const std::string& Component::name() const { return gameObject_->name(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+World& Component::world() const {
+    return gameObject_->world();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
@@ -44,23 +54,32 @@ void Behaviour::InvokeRepeating(std::string_view name, float seconds, float repe
     world().scheduler().Invoke(*this, std::string(name), seconds, repeatRate);
 }
 
-void Behaviour::CancelInvoke() { world().scheduler().CancelInvoke(*this, std::nullopt); }
-void Behaviour::CancelInvoke(std::string_view name) { world().scheduler().CancelInvoke(*this, name); }
-bool Behaviour::IsInvoking() const { return world().scheduler().IsInvoking(*this, std::nullopt); }
+void Behaviour::CancelInvoke() {
+    world().scheduler().CancelInvoke(*this, std::nullopt);
+}
+void Behaviour::CancelInvoke(std::string_view name) {
+    world().scheduler().CancelInvoke(*this, name);
+}
+bool Behaviour::IsInvoking() const {
+    return world().scheduler().IsInvoking(*this, std::nullopt);
+}
 bool Behaviour::IsInvoking(std::string_view name) const {
     return world().scheduler().IsInvoking(*this, name);
 }
 
 RoutineId Behaviour::StartCoroutine(Routine routine) {
     if (!gameObject().activeInHierarchy() || IsDestroyPending()) {
-        Debug::LogError("Coroutine couldn't be started because the the game object '" + name() +
-                        "' is inactive!");
+        Debug::LogError("Coroutine couldn't be started because the the game object '" + name() + "' is inactive!");
         return 0;
     }
     return world().scheduler().Start(*this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(RoutineId id) { world().scheduler().Stop(id); }
-void Behaviour::StopAllCoroutines() { world().scheduler().StopAll(*this); }
+void Behaviour::StopCoroutine(RoutineId id) {
+    world().scheduler().Stop(id);
+}
+void Behaviour::StopAllCoroutines() {
+    world().scheduler().StopAll(*this);
+}
 
 }  // namespace engine

@@ -9,15 +9,23 @@ namespace {
 
 const char* KindOf(const nlohmann::json& j) {
     switch (j.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::boolean: return "true/false";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return "true/false";
         case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned: return "an integer";
-        case nlohmann::json::value_t::number_float: return "a number";
-        case nlohmann::json::value_t::string: return "text";
-        case nlohmann::json::value_t::array: return "a list";
-        case nlohmann::json::value_t::object: return "an object";
-        default: return "something else";
+        case nlohmann::json::value_t::number_unsigned:
+            return "an integer";
+        case nlohmann::json::value_t::number_float:
+            return "a number";
+        case nlohmann::json::value_t::string:
+            return "text";
+        case nlohmann::json::value_t::array:
+            return "a list";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 
@@ -32,7 +40,9 @@ void DataNode::Fail(const std::string& name, const std::string& problem) const {
     throw DataError(file_ + ": " + Where(name) + ": " + problem);
 }
 
-bool DataNode::Has(const std::string& name) const { return json_->is_object() && json_->contains(name); }
+bool DataNode::Has(const std::string& name) const {
+    return json_->is_object() && json_->contains(name);
+}
 
 const nlohmann::json& DataNode::Field(const std::string& name) const {
     if (!json_->is_object()) Fail("", std::string("expected an object, got ") + KindOf(*json_));
@@ -44,9 +54,12 @@ const nlohmann::json& DataNode::Field(const std::string& name) const {
 int DataNode::Int(const std::string& name, int min, int max) const {
     const nlohmann::json& v = Field(name);
     double d = 0;
-    if (v.is_number_integer() || v.is_number_unsigned()) d = v.get<double>();
-    else if (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>()) d = v.get<double>();
-    else Fail(name, std::string("expected an integer, got ") + KindOf(v));
+    if (v.is_number_integer() || v.is_number_unsigned())
+        d = v.get<double>();
+    else if (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>())
+        d = v.get<double>();
+    else
+        Fail(name, std::string("expected an integer, got ") + KindOf(v));
     if (d < min || d > max)
         Fail(name, "must be between " + std::to_string(min) + " and " + std::to_string(max) + ", got " + v.dump());
     return static_cast<int>(d);
@@ -78,7 +91,9 @@ bool DataNode::Bool(const std::string& name) const {
     return v.get<bool>();
 }
 
-bool DataNode::Bool(const std::string& name, bool fallback) const { return Has(name) ? Bool(name) : fallback; }
+bool DataNode::Bool(const std::string& name, bool fallback) const {
+    return Has(name) ? Bool(name) : fallback;
+}
 
 std::string DataNode::Text(const std::string& name) const {
     const nlohmann::json& v = Field(name);
@@ -99,7 +114,8 @@ DataNode DataNode::Object(const std::string& name) const {
 std::vector<DataNode> DataNode::Array(const std::string& name, size_t minSize) const {
     const nlohmann::json& v = Field(name);
     if (!v.is_array()) Fail(name, std::string("expected a list, got ") + KindOf(v));
-    if (v.size() < minSize) Fail(name, "needs at least " + std::to_string(minSize) + " entries, has " + std::to_string(v.size()));
+    if (v.size() < minSize)
+        Fail(name, "needs at least " + std::to_string(minSize) + " entries, has " + std::to_string(v.size()));
     return DataNode(file_, Where(name), v).Elements();
 }
 

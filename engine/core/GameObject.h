@@ -122,8 +122,7 @@ private:
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
-        for (Transform* child : transform_->children())
-            child->gameObject().CollectInChildren(out, includeInactive);
+        for (Transform* child : transform_->children()) child->gameObject().CollectInChildren(out, includeInactive);
     }
     // Recomputes activeInHierarchy for this subtree and delivers the callbacks.
     void RefreshActive(bool parentActive);
@@ -136,8 +135,8 @@ private:
     bool activeInHierarchy_ = false;
     bool activated_ = false;  // has had its first activation (held back while constructing)
     bool swept_ = false;      // its destruction callbacks ran; freed at the end of the sweep
-    int sceneHandle_ = 0;             // meaningful on roots
-    uint64_t serial_ = 0;             // creation order
+    int sceneHandle_ = 0;     // meaningful on roots
+    uint64_t serial_ = 0;     // creation order
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

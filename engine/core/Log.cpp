@@ -21,9 +21,12 @@ std::atomic<LogSink*>& InstalledSink() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -31,9 +34,7 @@ const char* ToString(LogLevel level) {
 void LogSink::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(mutex_);
     if (echo_) {
-        const char* prefix = level == LogLevel::Error     ? "error: "
-                             : level == LogLevel::Warning ? "warning: "
-                                                          : "";
+        const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
         std::fprintf(echo_, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
         std::fflush(echo_);
     }
@@ -62,12 +63,14 @@ std::vector<LogLine> LogSink::Peek() const {
     return lines_;
 }
 
-bool LogSink::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogSink::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 size_t LogSink::Count(std::string_view text) const {
     std::lock_guard lock(mutex_);
-    return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(),
-                                             [&](const LogLine& l) { return l.text == text; }));
+    return static_cast<size_t>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
 }
 
 LogSink& LogSink::Current() {
@@ -75,15 +78,20 @@ LogSink& LogSink::Current() {
     return sink ? *sink : DefaultSink();
 }
 
-LogSink::Scope::Scope(LogSink& sink)
-    : previous_(InstalledSink().exchange(&sink, std::memory_order_acq_rel)) {}
+LogSink::Scope::Scope(LogSink& sink) : previous_(InstalledSink().exchange(&sink, std::memory_order_acq_rel)) {}
 
-LogSink::Scope::~Scope() { InstalledSink().store(previous_, std::memory_order_release); }
+LogSink::Scope::~Scope() {
+    InstalledSink().store(previous_, std::memory_order_release);
+}
 
-void Debug::Log(std::string_view text) { LogSink::Current().Write(LogLevel::Info, text); }
+void Debug::Log(std::string_view text) {
+    LogSink::Current().Write(LogLevel::Info, text);
+}
 void Debug::LogWarning(std::string_view text) {
     LogSink::Current().Write(LogLevel::Warning, text);
 }
-void Debug::LogError(std::string_view text) { LogSink::Current().Write(LogLevel::Error, text); }
+void Debug::LogError(std::string_view text) {
+    LogSink::Current().Write(LogLevel::Error, text);
+}
 
 }  // namespace engine

@@ -82,10 +82,18 @@ float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
     return glm::dot(axis, glm::cross(from, to)) < 0 ? -angle : angle;
 }
 
-float Clamp(float value, float lo, float hi) { return value < lo ? lo : (value > hi ? hi : value); }
-float Clamp01(float value) { return Clamp(value, 0, 1); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float Clamp(float value, float lo, float hi) {
+    return value < lo ? lo : (value > hi ? hi : value);
+}
+float Clamp01(float value) {
+    return Clamp(value, 0, 1);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float InverseLerp(float a, float b, float value) {
     return a == b ? 0.0f : Clamp01((value - a) / (b - a));
@@ -96,7 +104,9 @@ float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0, length); }
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0, length);
+}
 
 float DeltaAngle(float a, float b) {
     float d = Repeat(b - a, 360.0f);
@@ -104,7 +114,9 @@ float DeltaAngle(float a, float b) {
     return d;
 }
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta) {
     const Vector3 d = target - current;
@@ -123,19 +135,22 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
     return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
-float Magnitude(const Vector3& v) { return glm::length(v); }
+float Magnitude(const Vector3& v) {
+    return glm::length(v);
+}
 
 Vector3 Normalized(const Vector3& v) {
     const float len = glm::length(v);
     return len > 1e-5f ? v / len : Vector3(0);
 }
 
-float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
+float Distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
 
 bool Approximately(float a, float b) {
     return std::abs(b - a) <
-           std::max(1e-6f * std::max(std::abs(a), std::abs(b)),
-                    std::numeric_limits<float>::epsilon() * 8);
+           std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::epsilon() * 8);
 }
 
 }  // namespace engine::math

@@ -36,7 +36,9 @@ inline constexpr Vector3 kUp{0, 1, 0};
 inline constexpr Vector3 kRight{1, 0, 0};
 
 Quaternion Euler(const Vector3& degrees);
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+inline Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3(x, y, z));
+}
 // Euler angles of `q` in [0, 360), the inverse of Euler up to equivalent angles.
 Vector3 EulerAngles(const Quaternion& q);
 Quaternion AngleAxis(float degrees, const Vector3& axis);

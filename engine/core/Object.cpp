@@ -6,7 +6,9 @@ namespace engine {
 
 Object::Object() : life_(std::make_shared<detail::LifeToken>()) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
 void Object::Reflect(TypeBuilder<Object>&) {}
 

@@ -27,7 +27,9 @@ float Random::Range(float min, float max) {
     return min + (max - min) * std::uniform_real_distribution<float>(0.0f, 1.0f)(*g);
 }
 
-float Random::value() { return Range(0.0f, 1.0f); }
+float Random::value() {
+    return Range(0.0f, 1.0f);
+}
 
 void Random::InitState(uint32_t seed) {
     if (std::mt19937* g = Generator()) g->seed(seed);

@@ -17,8 +17,7 @@ Registry& TheRegistry() {
 }
 
 template <class List>
-const TypeInfo::Operation* FindIn(const List& list, std::string_view name,
-                                  std::optional<size_t> arity) {
+const TypeInfo::Operation* FindIn(const List& list, std::string_view name, std::optional<size_t> arity) {
     const TypeInfo::Operation* any = nullptr;
     for (const auto& op : list) {
         if (op.name != name) continue;
@@ -43,8 +42,7 @@ const TypeInfo::Field* TypeInfo::FindField(std::string_view name) const {
     return nullptr;
 }
 
-const TypeInfo::Operation* TypeInfo::FindOperation(std::string_view name,
-                                                   std::optional<size_t> arity) const {
+const TypeInfo::Operation* TypeInfo::FindOperation(std::string_view name, std::optional<size_t> arity) const {
     for (const TypeInfo* t = this; t; t = t->base_)
         if (const Operation* op = FindIn(t->operations_, name, arity)) return op;
     if (arity) {
@@ -62,8 +60,7 @@ const TypeInfo::StaticField* TypeInfo::FindStaticField(std::string_view name) co
     return nullptr;
 }
 
-const TypeInfo::Operation* TypeInfo::FindStaticOperation(std::string_view name,
-                                                         std::optional<size_t> arity) const {
+const TypeInfo::Operation* TypeInfo::FindStaticOperation(std::string_view name, std::optional<size_t> arity) const {
     for (const TypeInfo* t = this; t; t = t->base_) {
         if (const Operation* op = FindIn(t->staticOperations_, name, arity)) return op;
         if (arity)

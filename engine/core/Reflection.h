@@ -70,11 +70,9 @@ public:
     // Lookups walk the base classes.
     const Field* FindField(std::string_view name) const;
     // The operation of that name taking `arity` arguments, or any arity when none fits.
-    const Operation* FindOperation(std::string_view name,
-                                   std::optional<size_t> arity = std::nullopt) const;
+    const Operation* FindOperation(std::string_view name, std::optional<size_t> arity = std::nullopt) const;
     const StaticField* FindStaticField(std::string_view name) const;
-    const Operation* FindStaticOperation(std::string_view name,
-                                         std::optional<size_t> arity = std::nullopt) const;
+    const Operation* FindStaticOperation(std::string_view name, std::optional<size_t> arity = std::nullopt) const;
 
     // Own members, in registration order.
     const std::vector<Field>& fields() const { return fields_; }
@@ -113,8 +111,8 @@ template <class T>
 std::string ConvertArgument(const Value& v, T& out, const std::string& op, size_t index) {
     std::string error;
     if (ValueTraits<T>::From(v, out, error)) return {};
-    std::string text = op + " argument " + std::to_string(index + 1) + ": expected " +
-                       ValueTraits<T>::kName + ", got " + v.kindName();
+    std::string text =
+        op + " argument " + std::to_string(index + 1) + ": expected " + ValueTraits<T>::kName + ", got " + v.kindName();
     if (!error.empty()) text += " (" + error + ")";
     return text;
 }
@@ -123,16 +121,14 @@ template <class R, class... A, class Invoke>
 CallResult CallWith(const std::string& op, std::span<const Value> args, Invoke&& invoke) {
     if (args.size() != sizeof...(A)) {
         return CallResult::Fail(op + " takes " + std::to_string(sizeof...(A)) + " argument" +
-                                (sizeof...(A) == 1 ? "" : "s") + ", got " +
-                                std::to_string(args.size()));
+                                (sizeof...(A) == 1 ? "" : "s") + ", got " + std::to_string(args.size()));
     }
     std::tuple<std::decay_t<A>...> converted;
     std::string error;
     [&]<size_t... I>(std::index_sequence<I...>) {
-        ((error.empty() ? (void)(error = ConvertArgument(args[I], std::get<I>(converted), op, I))
-                        : (void)0),
-         ...);
-    }(std::index_sequence_for<A...>{});
+        ((error.empty() ? (void)(error = ConvertArgument(args[I], std::get<I>(converted), op, I)) : (void)0), ...);
+    }
+    (std::index_sequence_for<A...>{});
     if (!error.empty()) return CallResult::Fail(error);
     if constexpr (std::is_void_v<R>) {
         std::apply(invoke, std::move(converted));
@@ -144,7 +140,9 @@ CallResult CallWith(const std::string& op, std::span<const Value> args, Invoke&&
 }
 
 template <class T>
-concept HasSuper = requires { typename T::Super; };
+concept HasSuper = requires {
+    typename T::Super;
+};
 
 template <class T>
 const TypeInfo* BaseTypeOf();
@@ -207,28 +205,30 @@ public:
     template <class C, class R, class... A>
     TypeBuilder& method(std::string name, R (C::*fn)(A...)) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.operations_.push_back(
-            {name, sizeof...(A), {ValueTraits<std::decay_t<A>>::kName...},
-             [fn, name](Object* self, std::span<const Value> args) {
-                 T& target = static_cast<T&>(*self);
-                 return detail::CallWith<R, A...>(name, args, [&](auto&&... a) -> R {
-                     return (target.*fn)(std::forward<decltype(a)>(a)...);
-                 });
-             }});
+        info_.operations_.push_back({name,
+                                     sizeof...(A),
+                                     {ValueTraits<std::decay_t<A>>::kName...},
+                                     [fn, name](Object* self, std::span<const Value> args) {
+                                         T& target = static_cast<T&>(*self);
+                                         return detail::CallWith<R, A...>(name, args, [&](auto&&... a) -> R {
+                                             return (target.*fn)(std::forward<decltype(a)>(a)...);
+                                         });
+                                     }});
         return *this;
     }
 
     template <class C, class R, class... A>
     TypeBuilder& method(std::string name, R (C::*fn)(A...) const) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.operations_.push_back(
-            {name, sizeof...(A), {ValueTraits<std::decay_t<A>>::kName...},
-             [fn, name](Object* self, std::span<const Value> args) {
-                 const T& target = static_cast<const T&>(*self);
-                 return detail::CallWith<R, A...>(name, args, [&](auto&&... a) -> R {
-                     return (target.*fn)(std::forward<decltype(a)>(a)...);
-                 });
-             }});
+        info_.operations_.push_back({name,
+                                     sizeof...(A),
+                                     {ValueTraits<std::decay_t<A>>::kName...},
+                                     [fn, name](Object* self, std::span<const Value> args) {
+                                         const T& target = static_cast<const T&>(*self);
+                                         return detail::CallWith<R, A...>(name, args, [&](auto&&... a) -> R {
+                                             return (target.*fn)(std::forward<decltype(a)>(a)...);
+                                         });
+                                     }});
         return *this;
     }
 
@@ -251,38 +251,37 @@ public:
     template <class G, class S>
     TypeBuilder& staticProperty(std::string name, G getter, S setter) {
         using V = std::decay_t<decltype(getter())>;
-        info_.staticFields_.push_back(
-            {name, ValueTraits<V>::kName, [getter] { return ValueTraits<V>::To(getter()); },
-             [setter, name](const Value& v) -> std::string {
-                 V converted{};
-                 std::string error;
-                 if (!ValueTraits<V>::From(v, converted, error))
-                     return name + ": expected " + ValueTraits<V>::kName + ", got " + v.kindName() +
-                            (error.empty() ? "" : " (" + error + ")");
-                 setter(std::move(converted));
-                 return {};
-             }});
+        info_.staticFields_.push_back({name, ValueTraits<V>::kName, [getter] { return ValueTraits<V>::To(getter()); },
+                                       [setter, name](const Value& v) -> std::string {
+                                           V converted{};
+                                           std::string error;
+                                           if (!ValueTraits<V>::From(v, converted, error))
+                                               return name + ": expected " + ValueTraits<V>::kName + ", got " +
+                                                      v.kindName() + (error.empty() ? "" : " (" + error + ")");
+                                           setter(std::move(converted));
+                                           return {};
+                                       }});
         return *this;
     }
 
     template <class G>
     TypeBuilder& staticReadonly(std::string name, G getter) {
         using V = std::decay_t<decltype(getter())>;
-        info_.staticFields_.push_back(
-            {name, ValueTraits<V>::kName, [getter] { return ValueTraits<V>::To(getter()); },
-             [name](const Value&) -> std::string { return name + " is read-only"; }});
+        info_.staticFields_.push_back({name, ValueTraits<V>::kName, [getter] { return ValueTraits<V>::To(getter()); },
+                                       [name](const Value&) -> std::string { return name + " is read-only"; }});
         return *this;
     }
 
     template <class R, class... A>
     TypeBuilder& staticMethod(std::string name, R (*fn)(A...)) {
-        info_.staticOperations_.push_back(
-            {name, sizeof...(A), {ValueTraits<std::decay_t<A>>::kName...},
-             [fn, name](Object*, std::span<const Value> args) {
-                 return detail::CallWith<R, A...>(name, args, [&](auto&&... a) -> R {
-                     return fn(std::forward<decltype(a)>(a)...);
-                 });
-             }});
+        info_.staticOperations_.push_back({name,
+                                           sizeof...(A),
+                                           {ValueTraits<std::decay_t<A>>::kName...},
+                                           [fn, name](Object*, std::span<const Value> args) {
+                                               return detail::CallWith<R, A...>(name, args, [&](auto&&... a) -> R {
+                                                   return fn(std::forward<decltype(a)>(a)...);
+                                               });
+                                           }});
         return *this;
     }
 
@@ -316,11 +315,13 @@ const TypeInfo* BaseTypeOf() {
 }  // namespace engine
 
 // Declares a reflected class deriving from a reflected base. Leaves access public.
-#define PATROL_OBJECT(Class, Base)                                                     \
-public:                                                                                \
-    using Super = Base;                                                                \
-    static constexpr std::string_view kTypeName = #Class;                              \
-    const ::engine::TypeInfo& GetType() const override { return ::engine::TypeOf<Class>(); } \
+#define PATROL_OBJECT(Class, Base)                        \
+public:                                                   \
+    using Super = Base;                                   \
+    static constexpr std::string_view kTypeName = #Class; \
+    const ::engine::TypeInfo& GetType() const override {  \
+        return ::engine::TypeOf<Class>();                 \
+    }                                                     \
     static void Reflect(::engine::TypeBuilder<Class>& type)
 
 // Declares a reflected class of static members only.
@@ -331,6 +332,6 @@ public:                                                   \
 
 // Defines the registration of a class and registers it by name at start-up.
 // Use it inside the class's namespace.
-#define PATROL_REFLECT(Class)                                                                  \
+#define PATROL_REFLECT(Class)                                                                         \
     [[maybe_unused]] static const bool patrol_registered_##Class = (::engine::TypeOf<Class>(), true); \
     void Class::Reflect([[maybe_unused]] ::engine::TypeBuilder<Class>& type)

@@ -33,10 +33,10 @@ namespace detail {
 
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
-    double until = 0;         // scaled or real time, for the timed kinds
-    uint64_t frame = 0;       // the frame in which the wait began
+    double until = 0;    // scaled or real time, for the timed kinds
+    uint64_t frame = 0;  // the frame in which the wait began
     std::function<bool()> condition;
-    bool invert = false;      // WaitWhile
+    bool invert = false;  // WaitWhile
 };
 
 struct RoutineEntry;

@@ -7,13 +7,15 @@
 
 namespace engine {
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
 // --- Invokes -------------------------------------------------------------------
 
 void Scheduler::Invoke(Behaviour& owner, std::string name, float delay, float repeatRate) {
-    invokes_.push_back({Ref<Behaviour>(&owner), &owner, std::move(name),
-                        time_.time + std::max(0.0f, delay), repeatRate, nextSequence_++});
+    invokes_.push_back({Ref<Behaviour>(&owner), &owner, std::move(name), time_.time + std::max(0.0f, delay), repeatRate,
+                        nextSequence_++});
 }
 
 void Scheduler::CancelInvoke(const Behaviour& owner, std::optional<std::string_view> name) {
@@ -109,14 +111,13 @@ void Scheduler::StopAll(const Behaviour& owner) {
 }
 
 bool Scheduler::IsRunning(RoutineId id) const {
-    return std::any_of(routines_.begin(), routines_.end(), [&](const auto& e) {
-        return e->id == id && !e->done && !e->cancelled;
-    });
+    return std::any_of(routines_.begin(), routines_.end(),
+                       [&](const auto& e) { return e->id == id && !e->done && !e->cancelled; });
 }
 
 size_t Scheduler::RunningRoutines() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                             [](const auto& e) { return !e->done && !e->cancelled; }));
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& e) { return !e->done && !e->cancelled; }));
 }
 
 bool Scheduler::IsDue(const detail::RoutineEntry& e, WaitKind phase) const {
@@ -125,11 +126,16 @@ bool Scheduler::IsDue(const detail::RoutineEntry& e, WaitKind phase) const {
     // The routine phase: nothing resumes in the frame its wait began.
     if (time_.frameCount <= w.frame) return false;
     switch (w.kind) {
-        case WaitKind::ScaledSeconds: return time_.time >= w.until;
-        case WaitKind::RealSeconds: return time_.realtimeSinceStartup >= w.until;
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Condition: return w.condition && (w.condition() != w.invert);
-        default: return false;
+        case WaitKind::ScaledSeconds:
+            return time_.time >= w.until;
+        case WaitKind::RealSeconds:
+            return time_.realtimeSinceStartup >= w.until;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Condition:
+            return w.condition && (w.condition() != w.invert);
+        default:
+            return false;
     }
 }
 
@@ -194,8 +200,12 @@ void Scheduler::RunDue() {
     RunTasks();
 }
 
-void Scheduler::RunFixedStepWaits() { RunRoutines(WaitKind::FixedStep); }
-void Scheduler::RunEndOfFrameWaits() { RunRoutines(WaitKind::EndOfFrame); }
+void Scheduler::RunFixedStepWaits() {
+    RunRoutines(WaitKind::FixedStep);
+}
+void Scheduler::RunEndOfFrameWaits() {
+    RunRoutines(WaitKind::EndOfFrame);
+}
 
 void Scheduler::DropOwner(const Object& owner) {
     for (auto& e : invokes_)

@@ -15,9 +15,9 @@ struct TimeState {
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
-    double time = 0;          // scaled seconds since start
-    double unscaledTime = 0;  // real seconds since start, clamped per frame as deltaTime
-    double fixedTime = 0;     // scaled time of the last fixed step
+    double time = 0;                  // scaled seconds since start
+    double unscaledTime = 0;          // real seconds since start, clamped per frame as deltaTime
+    double fixedTime = 0;             // scaled time of the last fixed step
     double realtimeSinceStartup = 0;  // the clock, unclamped
     uint64_t frameCount = 0;
     bool inFixedStep = false;

@@ -18,8 +18,8 @@ using Callback = std::function<void()>;
 class Value {
 public:
     using List = std::vector<Value>;
-    using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, Vector3,
-                                 Quaternion, Color, Ref<Object>, List, Callback>;
+    using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, Vector3, Quaternion, Color,
+                                 Ref<Object>, List, Callback>;
 
     Value() = default;
     Value(std::nullptr_t) {}

@@ -87,9 +87,12 @@ inline bool NumberList(const Value& v, size_t n, float* out) {
     if (!v.is<Value::List>() || v.as<Value::List>().size() != n) return false;
     for (size_t i = 0; i < n; ++i) {
         const Value& e = v.as<Value::List>()[i];
-        if (e.is<double>()) out[i] = static_cast<float>(e.as<double>());
-        else if (e.is<int64_t>()) out[i] = static_cast<float>(e.as<int64_t>());
-        else return false;
+        if (e.is<double>())
+            out[i] = static_cast<float>(e.as<double>());
+        else if (e.is<int64_t>())
+            out[i] = static_cast<float>(e.as<int64_t>());
+        else
+            return false;
     }
     return true;
 }
@@ -182,8 +185,10 @@ struct ValueTraits<std::function<R(A...)>> {
     static constexpr const char* kName = "callback";
     static Value To(const std::function<R(A...)>& v) {
         if (!v) return Value();
-        if constexpr (sizeof...(A) == 0 && std::is_void_v<R>) return Callback(v);
-        else return Value("callback");
+        if constexpr (sizeof...(A) == 0 && std::is_void_v<R>)
+            return Callback(v);
+        else
+            return Value("callback");
     }
     static bool From(const Value& v, std::function<R(A...)>& out, std::string&) {
         if (v.isNull()) return out = nullptr, true;

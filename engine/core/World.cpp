@@ -40,7 +40,9 @@ World::~World() {
     g_current = previous_;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 // --- Objects -------------------------------------------------------------------
 
@@ -108,12 +110,11 @@ void World::ComponentAttached(GameObject& go, Component& component) {
     if (!b || !go.activeInHierarchy()) return;
     b->awoken_ = true;
     b->Awake();
-    if (b->enabled_ && go.activeInHierarchy() && !b->notifiedEnabled_ && !b->IsDestroyPending())
-        NotifyEnabled(*b);
+    if (b->enabled_ && go.activeInHierarchy() && !b->notifiedEnabled_ && !b->IsDestroyPending()) NotifyEnabled(*b);
 }
 
-GameObject& World::Instantiate(const Prefab& prefab, const Vector3& position,
-                               const Quaternion& rotation, Transform* parent) {
+GameObject& World::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent) {
     GameObject* root = nullptr;
     Construct([&] {
         root = &prefab.build(*this);
@@ -164,8 +165,10 @@ void World::NotifyDisabled(Behaviour& b) {
 
 void World::BehaviourEnabledChanged(Behaviour& b) {
     if (!b.awoken_ || b.IsDestroyPending() || !b.gameObject().activeInHierarchy()) return;
-    if (b.enabled_ && !b.notifiedEnabled_) NotifyEnabled(b);
-    else if (!b.enabled_ && b.notifiedEnabled_) NotifyDisabled(b);
+    if (b.enabled_ && !b.notifiedEnabled_)
+        NotifyEnabled(b);
+    else if (!b.enabled_ && b.notifiedEnabled_)
+        NotifyDisabled(b);
 }
 
 void World::FlushStarts() {
@@ -330,8 +333,10 @@ void World::SweepDestroyed() {
         std::vector<GameObject*> objects;
         std::vector<Component*> components;  // destroyed alone, their object lives on
         for (Object* o : queue) {
-            if (auto* go = dynamic_cast<GameObject*>(o)) objects.push_back(go);
-            else components.push_back(static_cast<Component*>(o));
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                objects.push_back(go);
+            else
+                components.push_back(static_cast<Component*>(o));
         }
         // Callbacks first, while everything is still readable. They may destroy more.
         for (GameObject* go : objects) NotifySubtreeDestroyed(*go);
@@ -355,8 +360,7 @@ void World::SweepDestroyed() {
         }
         // Objects marked by the callbacks above wait for the next round: they
         // have not had theirs yet.
-        if (!objects.empty())
-            std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->swept_; });
+        if (!objects.empty()) std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->swept_; });
     }
 }
 

@@ -83,8 +83,8 @@ public:
     // Runs `build` with activation held back: the objects and components it makes
     // get Awake and OnEnable together when it returns, after their fields are set.
     void Construct(const std::function<void()>& build);
-    GameObject& Instantiate(const Prefab& prefab, const Vector3& position,
-                            const Quaternion& rotation, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr);
     GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 
     // Marks for destruction at the end of this frame (or after `delay` seconds of
@@ -277,7 +277,9 @@ private:
 
 // Static helpers on the current world, in the words game code uses.
 void Destroy(Object* object, float delay = 0);
-inline void Destroy(Object& object, float delay = 0) { Destroy(&object, delay); }
+inline void Destroy(Object& object, float delay = 0) {
+    Destroy(&object, delay);
+}
 void DontDestroyOnLoad(GameObject& object);
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {

@@ -3,15 +3,20 @@
 namespace engine {
 
 PATROL_REFLECT(Application) {
-    type.staticMethod("OpenURL", +[](std::string address) { Application::OpenURL(address); });
+    type.staticMethod(
+        "OpenURL", +[](std::string address) { Application::OpenURL(address); });
     type.staticMethod("Quit", &Application::Quit);
     type.staticProperty("targetFrameRate", &Application::targetFrameRate, &Application::SetTargetFrameRate);
     type.staticReadonly("internetReachability", &Application::internetReachability);
 }
 
-PATROL_REFLECT(SystemInfo) { type.staticReadonly("systemMemorySize", &SystemInfo::systemMemorySize); }
+PATROL_REFLECT(SystemInfo) {
+    type.staticReadonly("systemMemorySize", &SystemInfo::systemMemorySize);
+}
 
-PATROL_REFLECT(Screen) { type.staticProperty("sleepTimeout", &Screen::sleepTimeout, &Screen::SetSleepTimeout); }
+PATROL_REFLECT(Screen) {
+    type.staticProperty("sleepTimeout", &Screen::sleepTimeout, &Screen::SetSleepTimeout);
+}
 
 PATROL_REFLECT(QualitySettings) {
     type.staticMethod("GetQualityLevel", &QualitySettings::GetQualityLevel);

@@ -89,6 +89,8 @@ void Device::SetUrlLauncher(std::unique_ptr<UrlLauncher> launcher) {
     launcher_ = launcher ? std::move(launcher) : std::make_unique<ProcessUrlLauncher>();
 }
 
-void Device::OnFrameStart(World&) { launcher_->Reap(); }
+void Device::OnFrameStart(World&) {
+    launcher_->Reap();
+}
 
 }  // namespace engine

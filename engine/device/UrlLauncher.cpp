@@ -14,7 +14,9 @@ namespace engine {
 
 ProcessUrlLauncher::ProcessUrlLauncher(std::string program) : program_(std::move(program)) {}
 
-ProcessUrlLauncher::~ProcessUrlLauncher() { Reap(); }
+ProcessUrlLauncher::~ProcessUrlLauncher() {
+    Reap();
+}
 
 bool ProcessUrlLauncher::Launch(const std::string& address, std::string& error) {
     posix_spawn_file_actions_t actions;

@@ -5,8 +5,8 @@
 // output are /dev/null: standard output may be the driver's protocol channel.
 // Children are reaped without blocking on later calls.
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 namespace engine {

@@ -13,7 +13,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsHex(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // RFC 3986: unreserved and reserved characters, plus '%' for escapes.
 bool IsAddressCharacter(char c) {
@@ -39,7 +41,8 @@ std::string HostProblem(std::string_view authority) {
     const std::string_view host = authority.substr(0, colon);
     if (host.empty()) return "it has no host";
     for (char c : host)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.') return "its host contains " + Describe(c);
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.')
+            return "its host contains " + Describe(c);
     if (colon != std::string_view::npos) {
         const std::string_view port = authority.substr(colon + 1);
         if (port.empty() || port.size() > 5) return "its port is not a number";
@@ -53,9 +56,12 @@ std::string HostProblem(std::string_view authority) {
 
 std::string WebAddressProblem(std::string_view address) {
     size_t schemeEnd = 0;
-    if (StartsWithNoCase(address, "https://")) schemeEnd = 8;
-    else if (StartsWithNoCase(address, "http://")) schemeEnd = 7;
-    else return "only http and https addresses can be opened";
+    if (StartsWithNoCase(address, "https://"))
+        schemeEnd = 8;
+    else if (StartsWithNoCase(address, "http://"))
+        schemeEnd = 7;
+    else
+        return "only http and https addresses can be opened";
     for (size_t i = 0; i < address.size(); ++i) {
         const char c = address[i];
         if (!IsAddressCharacter(c)) return "it contains " + Describe(c);

@@ -8,9 +8,13 @@
 namespace engine {
 namespace {
 
-float Strongest(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
+float Strongest(float a, float b) {
+    return std::abs(b) > std::abs(a) ? b : a;
+}
 
-float DeadZone(float value, float dead) { return std::abs(value) < dead ? 0.0f : value; }
+float DeadZone(float value, float dead) {
+    return std::abs(value) < dead ? 0.0f : value;
+}
 
 AxisSettings KeyAxis(std::string name, KeyCode pos, KeyCode neg, KeyCode altPos, KeyCode altNeg) {
     AxisSettings s;
@@ -76,7 +80,9 @@ void InputSystem::DefineAxis(AxisSettings settings) {
     axes_.push_back({std::move(settings)});
 }
 
-bool InputSystem::HasAxis(std::string_view name) const { return FindAxis(name) != nullptr; }
+bool InputSystem::HasAxis(std::string_view name) const {
+    return FindAxis(name) != nullptr;
+}
 
 InputSystem::Axis* InputSystem::FindAxis(std::string_view name) {
     auto it = std::find_if(axes_.begin(), axes_.end(), [&](const Axis& a) { return a.settings.name == name; });
@@ -188,9 +194,15 @@ void InputSystem::UpdateAxis(Axis& a, float dt) {
         a.eased = math::MoveTowards(a.eased, 0, s.gravity * dt);
     }
     switch (s.pointer) {
-        case PointerAxis::None: a.pointerValue = 0; break;
-        case PointerAxis::X: a.pointerValue = pointerDelta_.x * s.pointerSensitivity; break;
-        case PointerAxis::Y: a.pointerValue = pointerDelta_.y * s.pointerSensitivity; break;
+        case PointerAxis::None:
+            a.pointerValue = 0;
+            break;
+        case PointerAxis::X:
+            a.pointerValue = pointerDelta_.x * s.pointerSensitivity;
+            break;
+        case PointerAxis::Y:
+            a.pointerValue = pointerDelta_.y * s.pointerSensitivity;
+            break;
     }
 }
 

@@ -10,8 +10,8 @@ PATROL_REFLECT(BoxCollider) {
 
 void BoxCollider::SetSize(const Vector3& size) {
     if (!physics_detail::IsFinite(size) || size.x < 0 || size.y < 0 || size.z < 0) {
-        physics_detail::LogComponentError(
-            *this, "size must be finite and not negative, got " + physics_detail::ToText(size));
+        physics_detail::LogComponentError(*this,
+                                          "size must be finite and not negative, got " + physics_detail::ToText(size));
         return;
     }
     size_ = size;

@@ -34,8 +34,8 @@ void CapsuleCollider::SetHeight(float height) {
 
 void CapsuleCollider::SetDirection(int axis) {
     if (axis < 0 || axis > 2) {
-        physics_detail::LogComponentError(
-            *this, "direction must be 0 (X), 1 (Y) or 2 (Z), got " + std::to_string(axis));
+        physics_detail::LogComponentError(*this,
+                                          "direction must be 0 (X), 1 (Y) or 2 (Z), got " + std::to_string(axis));
         return;
     }
     direction_ = axis;

@@ -21,8 +21,7 @@ void Collider::SetIsTrigger(bool trigger) {
 
 void Collider::SetCenter(const Vector3& center) {
     if (!physics_detail::IsFinite(center)) {
-        physics_detail::LogComponentError(
-            *this, "center must be finite, got " + physics_detail::ToText(center));
+        physics_detail::LogComponentError(*this, "center must be finite, got " + physics_detail::ToText(center));
         return;
     }
     center_ = center;

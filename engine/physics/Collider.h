@@ -46,8 +46,7 @@ private:
     friend class physics_detail::PhysicsScene;
     bool isTrigger_ = false;
     Vector3 center_{0};
-    physics_detail::ColliderRecord* record_ =
-        nullptr;  // owned by the physics world while registered
+    physics_detail::ColliderRecord* record_ = nullptr;  // owned by the physics world while registered
 };
 
 }  // namespace engine

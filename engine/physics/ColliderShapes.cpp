@@ -23,8 +23,8 @@ std::unique_ptr<btCollisionShape> MakeBox(const Vector3& half, float& volume) {
     return box;
 }
 
-std::unique_ptr<btCollisionShape> MakeCapsule(float radius, float height, int axis,
-                                              const Vector3& scale, float& volume) {
+std::unique_ptr<btCollisionShape> MakeCapsule(float radius, float height, int axis, const Vector3& scale,
+                                              float& volume) {
     const int a = std::clamp(axis, 0, 2);
     const float radial = std::max(scale[(a + 1) % 3], scale[(a + 2) % 3]);
     const float r = radius * radial;
@@ -48,9 +48,8 @@ void MakeMesh(const ColliderGeometry& g, const Vector3& scale, BuiltShape& out) 
     }
     out.indices.assign(g.indices.begin(), g.indices.end());
     out.mesh = std::make_unique<btTriangleIndexVertexArray>(
-        static_cast<int>(out.indices.size() / 3), out.indices.data(),
-        static_cast<int>(3 * sizeof(int)), static_cast<int>(g.vertices.size()), out.vertices.data(),
-        static_cast<int>(3 * sizeof(float)));
+        static_cast<int>(out.indices.size() / 3), out.indices.data(), static_cast<int>(3 * sizeof(int)),
+        static_cast<int>(g.vertices.size()), out.vertices.data(), static_cast<int>(3 * sizeof(float)));
     out.shape = std::make_unique<btBvhTriangleMeshShape>(out.mesh.get(), true);
 }
 
@@ -73,8 +72,7 @@ std::unique_ptr<BuiltShape> BuildShape(const ColliderGeometry& g, const Vector3&
             break;
         }
         case ColliderGeometry::Kind::Capsule:
-            out->shape = MakeCapsule(std::abs(g.radius), std::abs(g.height), g.direction, scale,
-                                     out->volume);
+            out->shape = MakeCapsule(std::abs(g.radius), std::abs(g.height), g.direction, scale, out->volume);
             break;
         case ColliderGeometry::Kind::Mesh:
             if (g.indices.size() < 3) return nullptr;

@@ -48,9 +48,8 @@ void ContactReporter::BeginStep() {
     samples_.clear();
 }
 
-void ContactReporter::AddPoint(const ColliderRecord& a, const ColliderRecord& b,
-                               const Vector3& pointOnA, const Vector3& pointOnB,
-                               const Vector3& normalOnB, float separation, float impulse) {
+void ContactReporter::AddPoint(const ColliderRecord& a, const ColliderRecord& b, const Vector3& pointOnA,
+                               const Vector3& pointOnB, const Vector3& normalOnB, float separation, float impulse) {
     const bool trigger = a.trigger || b.trigger;
     if (a.owner == b.owner) return;  // static with static, or parts of one body
     if (trigger) {
@@ -106,9 +105,8 @@ void ContactReporter::BuildPairs() {
         runs_.push_back({samples_[i].key, i, end - i});
         i = end;
     }
-    std::sort(runs_.begin(), runs_.end(), [](const Run& l, const Run& r) {
-        return l.key != r.key ? l.key < r.key : l.first < r.first;
-    });
+    std::sort(runs_.begin(), runs_.end(),
+              [](const Run& l, const Run& r) { return l.key != r.key ? l.key < r.key : l.first < r.first; });
     auto sideOf = [](const ColliderRecord& r) {
         return Side{r.ref, r.owner ? r.owner->ref : Ref<Rigidbody>(),
                     r.owner ? r.owner->velocityBeforeStep : Vector3(0)};
@@ -149,8 +147,8 @@ void ContactReporter::Compare() {
 
 ContactReporter::Pair* ContactReporter::FindLive(const Key& key, size_t hint) {
     if (hint < pairs_.size() && pairs_[hint].key == key) return &pairs_[hint];
-    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
-                               [](const Pair& p, const Key& k) { return p.key < k; });
+    auto it =
+        std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, const Key& k) { return p.key < k; });
     return it != pairs_.end() && it->key == key ? &*it : nullptr;
 }
 
@@ -217,16 +215,15 @@ void ContactReporter::DeliverToSide(Kind kind, const Pair& pair, bool sideA, boo
     }
 }
 
-void ContactReporter::FillCollision(Collision& out, const Pair& pair, bool sideA,
-                                    bool withContacts) const {
+void ContactReporter::FillCollision(Collision& out, const Pair& pair, bool sideA, bool withContacts) const {
     const Side& self = sideA ? pair.a : pair.b;
     const Side& other = sideA ? pair.b : pair.a;
     out.collider = other.collider.get();
     out.rigidbody = other.body.get();
     out.gameObject = out.rigidbody ? &out.rigidbody->gameObject() : &out.collider->gameObject();
     out.transform = &out.gameObject->transform();
-    out.relativeVelocity = withContacts ? other.velocity - self.velocity
-                                        : CurrentVelocity(other.body) - CurrentVelocity(self.body);
+    out.relativeVelocity =
+        withContacts ? other.velocity - self.velocity : CurrentVelocity(other.body) - CurrentVelocity(self.body);
     out.impulse = Vector3(0);
     out.contacts.clear();
     if (!withContacts) return;
@@ -235,8 +232,7 @@ void ContactReporter::FillCollision(Collision& out, const Pair& pair, bool sideA
         for (uint32_t k = run.first; k < run.first + run.count; ++k) {
             const Sample& s = samples_[k];
             const Vector3 normal = sideA ? s.normal : -s.normal;
-            out.contacts.push_back(
-                {s.point, normal, s.separation, self.collider.get(), other.collider.get()});
+            out.contacts.push_back({s.point, normal, s.separation, self.collider.get(), other.collider.get()});
             out.impulse += normal * s.impulse;
         }
     }

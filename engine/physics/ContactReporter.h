@@ -34,9 +34,8 @@ public:
 
     void BeginStep();
     // One contact point found by the step; `normalOnB` points from b to a.
-    void AddPoint(const ColliderRecord& a, const ColliderRecord& b, const Vector3& pointOnA,
-                  const Vector3& pointOnB, const Vector3& normalOnB, float separation,
-                  float impulse);
+    void AddPoint(const ColliderRecord& a, const ColliderRecord& b, const Vector3& pointOnA, const Vector3& pointOnB,
+                  const Vector3& normalOnB, float separation, float impulse);
     // Compares with the previous step and delivers the callbacks.
     void EndStep();
     // The collider has left the simulation: its pairs exit now.

@@ -14,14 +14,13 @@ PATROL_REFLECT(MeshCollider) {
 bool MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<std::uint32_t> indices) {
     using physics_detail::LogComponentError;
     if (indices.size() % 3 != 0) {
-        LogComponentError(*this, "the mesh has " + std::to_string(indices.size()) +
-                                     " indices; each triangle takes three");
+        LogComponentError(*this,
+                          "the mesh has " + std::to_string(indices.size()) + " indices; each triangle takes three");
         return false;
     }
     for (size_t i = 0; i < indices.size(); ++i) {
         if (indices[i] >= vertices.size()) {
-            LogComponentError(*this, "index " + std::to_string(i) +
-                                         " of the mesh refers to vertex " +
+            LogComponentError(*this, "index " + std::to_string(i) + " of the mesh refers to vertex " +
                                          std::to_string(indices[i]) + ", but there are " +
                                          std::to_string(vertices.size()) + " vertices");
             return false;
@@ -29,9 +28,8 @@ bool MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<std::uint3
     }
     for (size_t i = 0; i < vertices.size(); ++i) {
         if (!physics_detail::IsFinite(vertices[i])) {
-            LogComponentError(
-                *this, "vertex " + std::to_string(i) +
-                           " of the mesh is not finite: " + physics_detail::ToText(vertices[i]));
+            LogComponentError(*this, "vertex " + std::to_string(i) +
+                                         " of the mesh is not finite: " + physics_detail::ToText(vertices[i]));
             return false;
         }
     }

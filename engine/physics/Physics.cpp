@@ -33,24 +33,20 @@ bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
     return p && p->GetIgnoreLayerCollision(layerA, layerB);
 }
 
-std::optional<RaycastHit> Physics::Raycast(const Vector3& origin, const Vector3& direction,
-                                           float maxDistance, LayerMask mask,
-                                           QueryTriggers triggers) {
+std::optional<RaycastHit> Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                           LayerMask mask, QueryTriggers triggers) {
     PhysicsWorld* p = Current();
     return p ? p->Raycast(origin, direction, maxDistance, mask, triggers) : std::nullopt;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                            float maxDistance, LayerMask mask,
-                                            QueryTriggers triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                            LayerMask mask, QueryTriggers triggers) {
     PhysicsWorld* p = Current();
-    return p ? p->RaycastAll(origin, direction, maxDistance, mask, triggers)
-             : std::vector<RaycastHit>{};
+    return p ? p->RaycastAll(origin, direction, maxDistance, mask, triggers) : std::vector<RaycastHit>{};
 }
 
-std::optional<RaycastHit> Physics::SphereCast(const Vector3& origin, float radius,
-                                              const Vector3& direction, float maxDistance,
-                                              LayerMask mask, QueryTriggers triggers) {
+std::optional<RaycastHit> Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                                              float maxDistance, LayerMask mask, QueryTriggers triggers) {
     PhysicsWorld* p = Current();
     return p ? p->SphereCast(origin, radius, direction, maxDistance, mask, triggers) : std::nullopt;
 }

@@ -19,20 +19,15 @@ class Physics {
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
 
     static std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
-                                             float maxDistance = kInfiniteDistance,
-                                             LayerMask mask = kAllLayers,
+                                             float maxDistance = kInfiniteDistance, LayerMask mask = kAllLayers,
                                              QueryTriggers triggers = QueryTriggers::Ignore);
     static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                              float maxDistance = kInfiniteDistance,
-                                              LayerMask mask = kAllLayers,
+                                              float maxDistance = kInfiniteDistance, LayerMask mask = kAllLayers,
                                               QueryTriggers triggers = QueryTriggers::Ignore);
-    static std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius,
-                                                const Vector3& direction,
-                                                float maxDistance = kInfiniteDistance,
-                                                LayerMask mask = kAllLayers,
+    static std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                                                float maxDistance = kInfiniteDistance, LayerMask mask = kAllLayers,
                                                 QueryTriggers triggers = QueryTriggers::Ignore);
-    static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
-                                                LayerMask mask = kAllLayers,
+    static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask = kAllLayers,
                                                 QueryTriggers triggers = QueryTriggers::Ignore);
     static void SyncTransforms();
 };

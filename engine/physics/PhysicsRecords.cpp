@@ -45,8 +45,7 @@ Pose BodyRecord::OriginPose() const {
 }
 
 void BodyRecord::SetOriginPose(const Pose& pose, bool teleport) {
-    const btTransform frame =
-        ToBullet(Pose{pose.position + pose.rotation * centerOfMass, pose.rotation});
+    const btTransform frame = ToBullet(Pose{pose.position + pose.rotation * centerOfMass, pose.rotation});
     if (teleport) {
         body->setCenterOfMassTransform(frame);
         // For a kinematic body the previous pose stays behind, which would read as a sweep.

@@ -33,8 +33,8 @@ PhysicsScene::PhysicsScene() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), configuration_.get());
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get());
     world_->setGravity(ToBullet(gravity_));
     world_->getSolverInfo().m_numIterations = kDefaultSolverIterations;
     filter_ = MakePairFilter();
@@ -142,8 +142,7 @@ void PhysicsScene::AddStandalone(ColliderRecord& c) {
     object->setUserPointer(&c);
     object->setUserIndex(kColliderObject);
     object->setFriction(kDefaultFriction);
-    int flags =
-        c.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    int flags = c.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (c.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
     // A static object sleeps so Bullet skips its bounds each step; a body's
@@ -151,8 +150,7 @@ void PhysicsScene::AddStandalone(ColliderRecord& c) {
     object->forceActivationState(c.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c.object = std::move(object);
     PlaceStandalone(c, c.owner ? Compose(c.owner->OriginPose(), c.pose) : c.pose);
-    world_->addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter,
-                               btBroadphaseProxy::AllFilter);
+    world_->addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
 }
 
 void PhysicsScene::RemoveStandalone(ColliderRecord& c) {
@@ -188,13 +186,11 @@ void PhysicsScene::AddBody(Rigidbody& rb) {
     RebuildBody(body);
     if (!body.kinematic) {
         body.body->setLinearVelocity(ToBullet(rb.velocity_) * body.body->getLinearFactor());
-        body.body->setAngularVelocity(ToBullet(rb.angularVelocity_) *
-                                      body.body->getAngularFactor());
+        body.body->setAngularVelocity(ToBullet(rb.angularVelocity_) * body.body->getAngularFactor());
     }
 }
 
-void PhysicsScene::Adopt(BodyRecord& body, const Transform& at,
-                         std::vector<BodyRecord*>& formerOwners) {
+void PhysicsScene::Adopt(BodyRecord& body, const Transform& at, std::vector<BodyRecord*>& formerOwners) {
     for (const auto& component : at.gameObject().components()) {
         auto* collider = dynamic_cast<Collider*>(component.get());
         if (!collider || !collider->record_) continue;
@@ -307,8 +303,7 @@ void PhysicsScene::RefreshFilters() {
     for (auto& c : colliders_) {
         if (c->owner || !c->object) continue;
         world_->removeCollisionObject(c->object.get());
-        world_->addCollisionObject(c->object.get(), btBroadphaseProxy::DefaultFilter,
-                                   btBroadphaseProxy::AllFilter);
+        world_->addCollisionObject(c->object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     }
 }
 

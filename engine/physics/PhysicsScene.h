@@ -68,15 +68,13 @@ public:
     void Step(float dt);
 
     // --- Queries (SceneQueries.cpp) ----------------------------------------------
-    std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
-                                      float maxDistance, LayerMask mask, bool triggers) const;
-    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                       float maxDistance, LayerMask mask, bool triggers) const;
-    std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius,
-                                         const Vector3& direction, float maxDistance,
-                                         LayerMask mask, bool triggers) const;
-    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask,
-                                         bool triggers) const;
+    std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                      LayerMask mask, bool triggers) const;
+    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                       LayerMask mask, bool triggers) const;
+    std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                                         float maxDistance, LayerMask mask, bool triggers) const;
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask, bool triggers) const;
 
     size_t touchingPairs() const { return reporter_.pairCount(); }
 
@@ -95,8 +93,7 @@ private:
     void RemoveStandalone(ColliderRecord& collider);
     void PlaceStandalone(ColliderRecord& collider, const Pose& objectPose);
     bool RefreshShape(ColliderRecord& collider, const Vector3& scale);
-    bool RelativePose(const ColliderRecord& collider, const BodyRecord& body, Pose& pose,
-                      Vector3& scale) const;
+    bool RelativePose(const ColliderRecord& collider, const BodyRecord& body, Pose& pose, Vector3& scale) const;
     void RefreshFilters();
 
     // SceneStep.cpp

@@ -23,8 +23,7 @@ bool IsFinite(const Vector3& v) {
 }
 
 void LogComponentError(const Component& component, std::string_view message) {
-    Debug::LogError(component.GetType().name() + " on '" + component.name() +
-                    "': " + std::string(message));
+    Debug::LogError(component.GetType().name() + " on '" + component.name() + "': " + std::string(message));
 }
 
 }  // namespace engine::physics_detail

@@ -12,8 +12,7 @@ namespace {
 bool ValidLayers(int a, int b, const char* operation) {
     for (int layer : {a, b}) {
         if (layer < 0 || layer >= kLayerCount) {
-            Debug::LogError(std::string(operation) + ": layer " + std::to_string(layer) +
-                            " is outside 0..31");
+            Debug::LogError(std::string(operation) + ": layer " + std::to_string(layer) + " is outside 0..31");
             return false;
         }
     }
@@ -51,38 +50,30 @@ void PhysicsWorld::SetSolverIterations(int iterations) {
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-    if (ValidLayers(layerA, layerB, "IgnoreLayerCollision"))
-        scene_->SetLayerCollision(layerA, layerB, !ignore);
+    if (ValidLayers(layerA, layerB, "IgnoreLayerCollision")) scene_->SetLayerCollision(layerA, layerB, !ignore);
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
-    return ValidLayers(layerA, layerB, "GetIgnoreLayerCollision") &&
-           !scene_->layers().Collides(layerA, layerB);
+    return ValidLayers(layerA, layerB, "GetIgnoreLayerCollision") && !scene_->layers().Collides(layerA, layerB);
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction,
-                                                float maxDistance, LayerMask mask,
-                                                QueryTriggers triggers) const {
-    return scene_->Raycast(origin, direction, maxDistance, mask,
-                           triggers == QueryTriggers::Collide);
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                LayerMask mask, QueryTriggers triggers) const {
+    return scene_->Raycast(origin, direction, maxDistance, mask, triggers == QueryTriggers::Collide);
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                                 float maxDistance, LayerMask mask,
-                                                 QueryTriggers triggers) const {
-    return scene_->RaycastAll(origin, direction, maxDistance, mask,
-                              triggers == QueryTriggers::Collide);
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                 LayerMask mask, QueryTriggers triggers) const {
+    return scene_->RaycastAll(origin, direction, maxDistance, mask, triggers == QueryTriggers::Collide);
 }
 
-std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vector3& origin, float radius,
-                                                   const Vector3& direction, float maxDistance,
-                                                   LayerMask mask, QueryTriggers triggers) const {
-    return scene_->SphereCast(origin, radius, direction, maxDistance, mask,
-                              triggers == QueryTriggers::Collide);
+std::optional<RaycastHit> PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                                                   float maxDistance, LayerMask mask, QueryTriggers triggers) const {
+    return scene_->SphereCast(origin, radius, direction, maxDistance, mask, triggers == QueryTriggers::Collide);
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius,
-                                                   LayerMask mask, QueryTriggers triggers) const {
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, LayerMask mask,
+                                                   QueryTriggers triggers) const {
     return scene_->OverlapSphere(center, radius, mask, triggers == QueryTriggers::Collide);
 }
 

@@ -66,24 +66,19 @@ public:
     // The nearest hit within maxDistance on the layers of `mask`. A ray that
     // starts inside a box or sphere does not hit it.
     std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
-                                      float maxDistance = kInfiniteDistance,
-                                      LayerMask mask = kAllLayers,
+                                      float maxDistance = kInfiniteDistance, LayerMask mask = kAllLayers,
                                       QueryTriggers triggers = QueryTriggers::Ignore) const;
     // Every collider the ray meets, nearest first, one hit per collider.
     std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                       float maxDistance = kInfiniteDistance,
-                                       LayerMask mask = kAllLayers,
+                                       float maxDistance = kInfiniteDistance, LayerMask mask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Ignore) const;
     // The first collider a sphere meets when swept from `origin` along
     // `direction`; colliders it overlaps at the start are not reported.
-    std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius,
-                                         const Vector3& direction,
-                                         float maxDistance = kInfiniteDistance,
-                                         LayerMask mask = kAllLayers,
+    std::optional<RaycastHit> SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                                         float maxDistance = kInfiniteDistance, LayerMask mask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Ignore) const;
     // Colliders overlapping the sphere, in no particular order.
-    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
-                                         LayerMask mask = kAllLayers,
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Ignore) const;
 
     void SyncTransforms();

@@ -36,8 +36,7 @@ float Reach(const btBroadphaseInterface& broadphase, const Vector3& origin, floa
     return std::min(maxDistance, glm::length(far) + 1.0f);
 }
 
-RaycastHit MakeHit(const ColliderRecord& c, const Vector3& point, const Vector3& normal,
-                   float distance) {
+RaycastHit MakeHit(const ColliderRecord& c, const Vector3& point, const Vector3& normal, float distance) {
     RaycastHit hit;
     hit.point = point;
     hit.normal = math::Normalized(normal);

@@ -27,7 +27,6 @@ bool UnitDirection(const Vector3& direction, Vector3& unit);
 // How far a query need reach: no farther than everything simulated, so that
 // an unbounded one keeps the precision of a short one.
 float Reach(const btBroadphaseInterface& broadphase, const Vector3& origin, float maxDistance);
-RaycastHit MakeHit(const ColliderRecord& collider, const Vector3& point, const Vector3& normal,
-                   float distance);
+RaycastHit MakeHit(const ColliderRecord& collider, const Vector3& point, const Vector3& normal, float distance);
 
 }  // namespace engine::physics_detail

@@ -26,8 +26,7 @@ PATROL_REFLECT(Rigidbody) {
     type.property("velocity", &Rigidbody::velocity, &Rigidbody::SetVelocity);
     type.property("angularVelocity", &Rigidbody::angularVelocity, &Rigidbody::SetAngularVelocity);
     type.property("centerOfMass", &Rigidbody::centerOfMass, &Rigidbody::SetCenterOfMass);
-    type.property("maxAngularVelocity", &Rigidbody::maxAngularVelocity,
-                  &Rigidbody::SetMaxAngularVelocity);
+    type.property("maxAngularVelocity", &Rigidbody::maxAngularVelocity, &Rigidbody::SetMaxAngularVelocity);
     type.readonly("worldCenterOfMass", &Rigidbody::worldCenterOfMass);
     type.method("AddForce", &Rigidbody::AddForce);
     type.method("AddTorque", &Rigidbody::AddTorque);
@@ -42,17 +41,15 @@ namespace {
 
 bool Valid(const Rigidbody& rb, const char* what, float value, bool zeroAllowed) {
     if (std::isfinite(value) && (zeroAllowed ? value >= 0 : value > 0)) return true;
-    physics_detail::LogComponentError(
-        rb, std::string(what) +
-                (zeroAllowed ? " must not be negative, got " : " must be above 0, got ") +
-                physics_detail::ToText(value));
+    physics_detail::LogComponentError(rb, std::string(what) +
+                                              (zeroAllowed ? " must not be negative, got " : " must be above 0, got ") +
+                                              physics_detail::ToText(value));
     return false;
 }
 
 bool Valid(const Rigidbody& rb, const char* what, const Vector3& value) {
     if (physics_detail::IsFinite(value)) return true;
-    physics_detail::LogComponentError(
-        rb, std::string(what) + " must be finite, got " + physics_detail::ToText(value));
+    physics_detail::LogComponentError(rb, std::string(what) + " must be finite, got " + physics_detail::ToText(value));
     return false;
 }
 
@@ -81,8 +78,7 @@ void Rigidbody::SetAngularDrag(float drag) {
 }
 
 void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) {
-    if (Valid(*this, "maxAngularVelocity", radiansPerSecond, true))
-        maxAngularVelocity_ = radiansPerSecond;
+    if (Valid(*this, "maxAngularVelocity", radiansPerSecond, true)) maxAngularVelocity_ = radiansPerSecond;
 }
 
 void Rigidbody::SetUseGravity(bool use) {
@@ -99,11 +95,9 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
-    if (static_cast<std::uint8_t>(constraints) &
-        ~static_cast<std::uint8_t>(RigidbodyConstraints::FreezeAll)) {
-        physics_detail::LogComponentError(
-            *this, "constraints " + std::to_string(static_cast<int>(constraints)) +
-                       " has bits outside the freeze flags (2 to 64)");
+    if (static_cast<std::uint8_t>(constraints) & ~static_cast<std::uint8_t>(RigidbodyConstraints::FreezeAll)) {
+        physics_detail::LogComponentError(*this, "constraints " + std::to_string(static_cast<int>(constraints)) +
+                                                     " has bits outside the freeze flags (2 to 64)");
         return;
     }
     constraints_ = constraints;
@@ -218,16 +212,13 @@ void Rigidbody::AddRelativeTorque(const Vector3& localTorque, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
-    if (!record_ || isKinematic_ || !Valid(*this, "force", force) ||
-        !Valid(*this, "position", position))
-        return;
+    if (!record_ || isKinematic_ || !Valid(*this, "force", force) || !Valid(*this, "position", position)) return;
     btRigidBody& body = *record_->body;
     const btVector3 f = ToBullet(force);
     const btVector3 arm = ToBullet(position) - body.getCenterOfMassPosition();
     // Not Bullet's applyForce/applyImpulse: they drop the frozen axes of the
     // force from its torque too, so a body frozen in place could not be turned.
-    const btVector3 scaled =
-        mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange ? f * mass_ : f;
+    const btVector3 scaled = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange ? f * mass_ : f;
     if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
         body.applyCentralForce(scaled);
         body.applyTorque(arm.cross(scaled));
@@ -241,8 +232,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
 Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
     if (!record_) return velocity_ + glm::cross(angularVelocity_, worldPoint - worldCenterOfMass());
     const btRigidBody& body = *record_->body;
-    return ToEngine(
-        body.getVelocityInLocalPoint(ToBullet(worldPoint) - body.getCenterOfMassPosition()));
+    return ToEngine(body.getVelocityInLocalPoint(ToBullet(worldPoint) - body.getCenterOfMassPosition()));
 }
 
 // --- Kinematic moves and sleep -----------------------------------------------------

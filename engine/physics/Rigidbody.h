@@ -50,12 +50,10 @@ enum class RigidbodyConstraints : std::uint8_t {
 };
 
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
-    return static_cast<RigidbodyConstraints>(static_cast<std::uint8_t>(a) |
-                                             static_cast<std::uint8_t>(b));
+    return static_cast<RigidbodyConstraints>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
 }
 constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag) {
-    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(flag)) ==
-           static_cast<std::uint8_t>(flag);
+    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(flag)) == static_cast<std::uint8_t>(flag);
 }
 
 class Rigidbody final : public Behaviour {
@@ -94,8 +92,7 @@ class Rigidbody final : public Behaviour {
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
     void AddRelativeTorque(const Vector3& localTorque, ForceMode mode = ForceMode::Force);
     // A force at a world point: it pushes and, off the centre of mass, turns.
-    void AddForceAtPosition(const Vector3& force, const Vector3& position,
-                            ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode = ForceMode::Force);
     // Velocity of a world point moving with the body.
     Vector3 GetPointVelocity(const Vector3& worldPoint) const;
 

@@ -25,8 +25,7 @@ glm::mat3 Diagonal(const btVector3& v) {
 
 }  // namespace
 
-bool PhysicsScene::RelativePose(const ColliderRecord& c, const BodyRecord& b, Pose& pose,
-                                Vector3& scale) const {
+bool PhysicsScene::RelativePose(const ColliderRecord& c, const BodyRecord& b, Pose& pose, Vector3& scale) const {
     const Transform& bodyTransform = b.component->transform();
     const Transform* t = &c.collider->transform();
     scale = t->lossyScale();
@@ -38,8 +37,7 @@ bool PhysicsScene::RelativePose(const ColliderRecord& c, const BodyRecord& b, Po
     Quaternion rotation(1, 0, 0, 0);
     for (; t != &bodyTransform; t = t->parent()) {
         if (!t) return false;
-        const Matrix4 local = glm::translate(Matrix4(1), t->localPosition()) *
-                              glm::mat4_cast(t->localRotation()) *
+        const Matrix4 local = glm::translate(Matrix4(1), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
                               glm::scale(Matrix4(1), t->localScale());
         chain = local * chain;
         rotation = t->localRotation() * rotation;
@@ -66,9 +64,8 @@ void PhysicsScene::RebuildBody(BodyRecord& b) {
         if (!c->shape || c->shapeDirty || scale != c->scale) RefreshShape(*c, scale);
         if (IsMesh(*c)) {
             if (!c->refusedMesh)
-                LogComponentError(*c->collider,
-                                  "a concave mesh cannot be part of the rigid body on '" +
-                                      rb.name() + "'; it is left out");
+                LogComponentError(*c->collider, "a concave mesh cannot be part of the rigid body on '" + rb.name() +
+                                                    "'; it is left out");
             c->refusedMesh = true;
             continue;
         }
@@ -78,16 +75,13 @@ void PhysicsScene::RebuildBody(BodyRecord& b) {
     }
 
     // Centre of mass: the solids' centres weighted by volume, unless set.
-    auto centreOf = [](const ColliderRecord& c) {
-        return Compose(c.pose, c.ShapeOffset()).position;
-    };
+    auto centreOf = [](const ColliderRecord& c) { return Compose(c.pose, c.ShapeOffset()).position; };
     Vector3 com(0);
     if (rb.centerOfMassOverride_) {
         com = *rb.centerOfMassOverride_;
     } else if (!solids.empty()) {
         for (const ColliderRecord* c : solids)
-            com += centreOf(*c) *
-                   (totalVolume > 0 ? c->shape->volume / totalVolume : 1.0f / solids.size());
+            com += centreOf(*c) * (totalVolume > 0 ? c->shape->volume / totalVolume : 1.0f / solids.size());
     }
     b.centerOfMass = com;
 
@@ -103,24 +97,22 @@ void PhysicsScene::RebuildBody(BodyRecord& b) {
         c->shape->shape->calculateLocalInertia(share, own);
         const glm::mat3 r = glm::mat3_cast(child.rotation);
         const Vector3& d = child.position;
-        inertia += r * Diagonal(own) * glm::transpose(r) +
-                   share * (glm::dot(d, d) * glm::mat3(1) - glm::outerProduct(d, d));
+        inertia +=
+            r * Diagonal(own) * glm::transpose(r) + share * (glm::dot(d, d) * glm::mat3(1) - glm::outerProduct(d, d));
         b.layers |= LayerBit(c->layer);
         b.collidesWith |= layers_.row(c->layer);
     }
-    b.unitInertia = solids.empty() ? Vector3(1)
-                                   : glm::max(Vector3(inertia[0][0], inertia[1][1], inertia[2][2]),
-                                              Vector3(kMinInertia));
+    b.unitInertia = solids.empty()
+                        ? Vector3(1)
+                        : glm::max(Vector3(inertia[0][0], inertia[1][1], inertia[2][2]), Vector3(kMinInertia));
     // A lone collider at the centre of mass needs no compound around it.
-    const bool lone =
-        solids.size() == 1 && compound->getChildTransform(0) == btTransform::getIdentity();
+    const bool lone = solids.size() == 1 && compound->getChildTransform(0) == btTransform::getIdentity();
     b.body->setCollisionShape(lone ? solids.front()->shape->shape.get() : compound.get());
     b.compound = std::move(compound);
 
     ApplyMassProperties(b);
     b.SetOriginPose(b.written, true);
-    world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter,
-                         btBroadphaseProxy::AllFilter);
+    world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     b.inWorld = true;
     for (ColliderRecord* c : b.colliders)
         if (c->trigger && !IsMesh(*c)) AddStandalone(*c);
@@ -137,8 +129,7 @@ void PhysicsScene::ApplyMassProperties(BodyRecord& b) {
     } else {
         body.setMassProps(rb.mass(), ToBullet(b.unitInertia * rb.mass()));
         body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
-        if (body.getActivationState() == DISABLE_DEACTIVATION)
-            body.forceActivationState(ACTIVE_TAG);
+        if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
         body.activate(true);
     }
     body.updateInertiaTensor();
@@ -149,11 +140,9 @@ void PhysicsScene::ApplyMassProperties(BodyRecord& b) {
 void PhysicsScene::ApplyConstraints(BodyRecord& b) {
     const RigidbodyConstraints set = b.component->constraints();
     auto free = [set](RigidbodyConstraints flag) { return HasConstraint(set, flag) ? 0.0f : 1.0f; };
-    const btVector3 linear(free(RigidbodyConstraints::FreezePositionX),
-                           free(RigidbodyConstraints::FreezePositionY),
+    const btVector3 linear(free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
                            free(RigidbodyConstraints::FreezePositionZ));
-    const btVector3 angular(free(RigidbodyConstraints::FreezeRotationX),
-                            free(RigidbodyConstraints::FreezeRotationY),
+    const btVector3 angular(free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
                             free(RigidbodyConstraints::FreezeRotationZ));
     btRigidBody& body = *b.body;
     body.setLinearFactor(linear);

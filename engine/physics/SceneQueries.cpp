@@ -29,19 +29,16 @@ struct NearestSweep final : btCollisionWorld::ConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return ObjectOf(proxy) && filter.Admits(*ObjectOf(proxy));
     }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
-                             bool normalInWorldSpace) override {
-        const ColliderRecord* c =
-            ColliderAt(*r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const ColliderRecord* c = ColliderAt(*r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
         // A collider the sphere overlaps from the start is not in its way.
         if (!filter.Admits(c) || r.m_hitFraction <= 0 || r.m_hitFraction >= m_closestHitFraction)
             return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         hit = c;
         point = r.m_hitPointLocal;
-        normal = normalInWorldSpace
-                     ? r.m_hitNormalLocal
-                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
     QueryFilter filter;
@@ -55,9 +52,8 @@ struct Overlaps final : btCollisionWorld::ContactResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return ObjectOf(proxy) && filter.Admits(*ObjectOf(proxy));
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
-                             int index0, const btCollisionObjectWrapper* w1, int,
-                             int index1) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0) return 0;
         const bool probeFirst = w0->getCollisionObject() == probe;
         const btCollisionObject& other = *(probeFirst ? w1 : w0)->getCollisionObject();
@@ -73,16 +69,14 @@ struct Overlaps final : btCollisionWorld::ContactResultCallback {
 
 bool ValidRadius(float radius, const char* query) {
     if (radius >= 0 && std::isfinite(radius)) return true;
-    Debug::LogError(std::string(query) + ": the radius must be a number of at least 0, got " +
-                    ToText(radius));
+    Debug::LogError(std::string(query) + ": the radius must be a number of at least 0, got " + ToText(radius));
     return false;
 }
 
 }  // namespace
 
-std::optional<RaycastHit> PhysicsScene::SphereCast(const Vector3& origin, float radius,
-                                                   const Vector3& direction, float maxDistance,
-                                                   LayerMask mask, bool triggers) const {
+std::optional<RaycastHit> PhysicsScene::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                                                   float maxDistance, LayerMask mask, bool triggers) const {
     if (!ValidRadius(radius, "SphereCast")) return std::nullopt;
     Vector3 dir;
     if (!(maxDistance > 0) || !UnitDirection(direction, dir)) return std::nullopt;
@@ -93,12 +87,11 @@ std::optional<RaycastHit> PhysicsScene::SphereCast(const Vector3& origin, float 
     NearestSweep query({mask, triggers});
     world_->convexSweepTest(&sphere, from, to, query);
     if (!query.hit) return std::nullopt;
-    return MakeHit(*query.hit, ToEngine(query.point), ToEngine(query.normal),
-                   query.m_closestHitFraction * reach);
+    return MakeHit(*query.hit, ToEngine(query.point), ToEngine(query.normal), query.m_closestHitFraction * reach);
 }
 
-std::vector<Collider*> PhysicsScene::OverlapSphere(const Vector3& center, float radius,
-                                                   LayerMask mask, bool triggers) const {
+std::vector<Collider*> PhysicsScene::OverlapSphere(const Vector3& center, float radius, LayerMask mask,
+                                                   bool triggers) const {
     if (!ValidRadius(radius, "OverlapSphere")) return {};
     btSphereShape sphere(radius);
     btCollisionObject probe;

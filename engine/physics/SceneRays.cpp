@@ -21,8 +21,8 @@ struct Entry {
     btVector3 normal;
 };
 
-bool EnterBox(const btVector3& from, const btVector3& dir, float reach, const btTransform& frame,
-              const btVector3& half, Entry& entry) {
+bool EnterBox(const btVector3& from, const btVector3& dir, float reach, const btTransform& frame, const btVector3& half,
+              Entry& entry) {
     const btTransform inverse = frame.inverse();
     const btVector3 o = inverse(from);
     const btVector3 d = inverse.getBasis() * dir;
@@ -36,8 +36,7 @@ bool EnterBox(const btVector3& from, const btVector3& dir, float reach, const bt
         }
         float t0 = (-half[i] - o[i]) / d[i];
         float t1 = (half[i] - o[i]) / d[i];
-        const float faceSide =
-            t0 < t1 ? -1.0f : 1.0f;  // the face entered: the low one when moving up
+        const float faceSide = t0 < t1 ? -1.0f : 1.0f;  // the face entered: the low one when moving up
         if (t0 > t1) std::swap(t0, t1);
         if (t0 > near) {
             near = t0;
@@ -54,8 +53,8 @@ bool EnterBox(const btVector3& from, const btVector3& dir, float reach, const bt
     return true;
 }
 
-bool EnterSphere(const btVector3& from, const btVector3& dir, float reach, const btVector3& centre,
-                 float radius, Entry& entry) {
+bool EnterSphere(const btVector3& from, const btVector3& dir, float reach, const btVector3& centre, float radius,
+                 Entry& entry) {
     const btVector3 oc = from - centre;
     const float b = oc.dot(dir);
     const float c = oc.length2() - radius * radius;
@@ -69,14 +68,12 @@ bool EnterSphere(const btVector3& from, const btVector3& dir, float reach, const
 }
 
 // Bullet's ray test, for the shapes without a formula here.
-bool EnterOther(const btVector3& from, const btVector3& dir, float reach,
-                const btCollisionObject& object, const btCollisionShape& shape,
-                const btTransform& frame, Entry& entry) {
+bool EnterOther(const btVector3& from, const btVector3& dir, float reach, const btCollisionObject& object,
+                const btCollisionShape& shape, const btTransform& frame, Entry& entry) {
     struct Nearest final : btCollisionWorld::RayResultCallback {
         // Its default convex test stops about a centimetre short; the GJK one is exact.
         Nearest() { m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest; }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
-                                 bool normalInWorldSpace) override {
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
             if (r.m_hitFraction < m_closestHitFraction) {
                 m_closestHitFraction = r.m_hitFraction;
                 m_collisionObject = r.m_collisionObject;
@@ -90,11 +87,9 @@ bool EnterOther(const btVector3& from, const btVector3& dir, float reach,
     } nearest;
     const btTransform start(btQuaternion::getIdentity(), from);
     const btTransform end(btQuaternion::getIdentity(), from + dir * reach);
-    btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(&object), &shape,
-                                    frame, nearest);
+    btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(&object), &shape, frame, nearest);
     if (!nearest.hasHit()) return false;
-    entry = {nearest.m_closestHitFraction * reach,
-             nearest.local ? frame.getBasis() * nearest.normal : nearest.normal};
+    entry = {nearest.m_closestHitFraction * reach, nearest.local ? frame.getBasis() * nearest.normal : nearest.normal};
     return true;
 }
 
@@ -111,9 +106,7 @@ public:
         m_lambda_max = reach;
     }
 
-    void Run(btBroadphaseInterface& broadphase) {
-        broadphase.rayTest(from_, from_ + dir_ * reach_, *this);
-    }
+    void Run(btBroadphaseInterface& broadphase) { broadphase.rayTest(from_, from_ + dir_ * reach_, *this); }
 
     bool process(const btBroadphaseProxy* proxy) override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -134,8 +127,7 @@ protected:
     virtual void Found(const ColliderRecord& collider, const Entry& entry) = 0;
 
 private:
-    void Test(const btCollisionObject& object, const btCollisionShape& shape,
-              const btTransform& frame) {
+    void Test(const btCollisionObject& object, const btCollisionShape& shape, const btTransform& frame) {
         const auto* collider = static_cast<const ColliderRecord*>(shape.getUserPointer());
         if (!filter_.Admits(collider)) return;
         Entry entry;
@@ -143,8 +135,7 @@ private:
         switch (shape.getShapeType()) {
             case BOX_SHAPE_PROXYTYPE:
                 met = EnterBox(from_, dir_, reach_, frame,
-                               static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(),
-                               entry);
+                               static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), entry);
                 break;
             case SPHERE_SHAPE_PROXYTYPE:
                 met = EnterSphere(from_, dir_, reach_, frame.getOrigin(),
@@ -188,21 +179,18 @@ struct EveryRay final : RayWalk {
 
 }  // namespace
 
-std::optional<RaycastHit> PhysicsScene::Raycast(const Vector3& origin, const Vector3& direction,
-                                                float maxDistance, LayerMask mask,
-                                                bool triggers) const {
+std::optional<RaycastHit> PhysicsScene::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                LayerMask mask, bool triggers) const {
     Vector3 dir;
     if (!(maxDistance > 0) || !UnitDirection(direction, dir)) return std::nullopt;
     NearestRay walk(origin, dir, Reach(*broadphase_, origin, maxDistance), {mask, triggers});
     walk.Run(*broadphase_);
     if (!walk.hit) return std::nullopt;
-    return MakeHit(*walk.hit, origin + dir * walk.best.distance, ToEngine(walk.best.normal),
-                   walk.best.distance);
+    return MakeHit(*walk.hit, origin + dir * walk.best.distance, ToEngine(walk.best.normal), walk.best.distance);
 }
 
-std::vector<RaycastHit> PhysicsScene::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                                 float maxDistance, LayerMask mask,
-                                                 bool triggers) const {
+std::vector<RaycastHit> PhysicsScene::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                 LayerMask mask, bool triggers) const {
     Vector3 dir;
     if (!(maxDistance > 0) || !UnitDirection(direction, dir)) return {};
     EveryRay walk(origin, dir, Reach(*broadphase_, origin, maxDistance), {mask, triggers});
@@ -210,8 +198,8 @@ std::vector<RaycastHit> PhysicsScene::RaycastAll(const Vector3& origin, const Ve
     std::vector<RaycastHit> hits;
     hits.reserve(walk.met.size());
     for (const EveryRay::Met& m : walk.met)
-        hits.push_back(MakeHit(*m.collider, origin + dir * m.entry.distance,
-                               ToEngine(m.entry.normal), m.entry.distance));
+        hits.push_back(
+            MakeHit(*m.collider, origin + dir * m.entry.distance, ToEngine(m.entry.normal), m.entry.distance));
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;

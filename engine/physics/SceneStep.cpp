@@ -121,16 +121,14 @@ void PhysicsScene::SyncLayer(ColliderRecord& c) {
     } else if (c.object) {
         // Out and back in, for the broadphase to judge its pairs again.
         world_->removeCollisionObject(c.object.get());
-        world_->addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter,
-                                   btBroadphaseProxy::AllFilter);
+        world_->addCollisionObject(c.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     }
 }
 
 void PhysicsScene::FinishBody(BodyRecord& b, float dt) {
     btRigidBody& body = *b.body;
     if (b.kinematic) {
-        b.velocityBeforeStep =
-            ToEngine(body.getLinearVelocity());  // Bullet's, from this step's move
+        b.velocityBeforeStep = ToEngine(body.getLinearVelocity());  // Bullet's, from this step's move
         if (!b.moving) return;
         b.moving = false;
     } else {
@@ -164,8 +162,7 @@ void PhysicsScene::ForgetTriggerContacts() {
         btPersistentManifold& m = *dispatcher_->getManifoldByIndexInternal(i);
         const btCollisionObject& a = *m.getBody0();
         const btCollisionObject& b = *m.getBody1();
-        if ((a.hasContactResponse() && b.hasContactResponse()) || (!a.isActive() && !b.isActive()))
-            continue;
+        if ((a.hasContactResponse() && b.hasContactResponse()) || (!a.isActive() && !b.isActive())) continue;
         m.clearManifold();
     }
 }
@@ -182,9 +179,8 @@ void PhysicsScene::GatherContacts() {
             const ColliderRecord* a = ColliderAt(*m.getBody0(), cp.m_index0);
             const ColliderRecord* b = ColliderAt(*m.getBody1(), cp.m_index1);
             if (!a || !b) continue;
-            reporter_.AddPoint(*a, *b, ToEngine(cp.getPositionWorldOnA()),
-                               ToEngine(cp.getPositionWorldOnB()), ToEngine(cp.m_normalWorldOnB),
-                               cp.getDistance(), cp.getAppliedImpulse());
+            reporter_.AddPoint(*a, *b, ToEngine(cp.getPositionWorldOnA()), ToEngine(cp.getPositionWorldOnB()),
+                               ToEngine(cp.m_normalWorldOnB), cp.getDistance(), cp.getAppliedImpulse());
         }
     }
 }

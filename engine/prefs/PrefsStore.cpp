@@ -31,9 +31,7 @@ enum class Kind : int { Int = 0, Float = 1, Text = 2 };
 
 struct KeyHash {
     using is_transparent = void;
-    size_t operator()(std::string_view key) const noexcept {
-        return std::hash<std::string_view>{}(key);
-    }
+    size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
 };
 // Transparent hash and equality let string_view keys look up without allocating.
 using Cache = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
@@ -187,8 +185,7 @@ private:
     std::string lastError_;
 };
 
-std::unique_ptr<PrefsBackend> PrefsBackend::Open(const fs::path& file, Cache& cache,
-                                                 OpenError& error) {
+std::unique_ptr<PrefsBackend> PrefsBackend::Open(const fs::path& file, Cache& cache, OpenError& error) {
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     const bool existed = fs::exists(status);
@@ -207,8 +204,7 @@ std::unique_ptr<PrefsBackend> PrefsBackend::Open(const fs::path& file, Cache& ca
     std::unique_ptr<PrefsBackend> backend(new PrefsBackend());
     sqlite3* raw = nullptr;
     const int rc =
-        sqlite3_open_v2(file.c_str(), &raw,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     backend->db_.reset(raw);
     if (rc != SQLITE_OK) {
         error = {Classify(rc, existed), raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
@@ -239,8 +235,7 @@ bool PrefsBackend::Validate(bool existed, Cache& cache, OpenError& error) {
     };
     auto text = [](sqlite3_stmt* stmt, int column) {
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        return std::string(chars ? chars : "",
-                           static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
+        return std::string(chars ? chars : "", static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
     };
 
     // quick_check is the first read, so a file that is not a database fails here.
@@ -286,15 +281,13 @@ bool PrefsBackend::Validate(bool existed, Cache& cache, OpenError& error) {
         const char* type;
         int primaryKey;
     };
-    constexpr std::array<Column, 3> expected = {
-        {{"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"value", "", 0}}};
+    constexpr std::array<Column, 3> expected = {{{"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"value", "", 0}}};
     size_t count = 0;
     bool shapeOk = true;
     while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
         if (count < expected.size()) {
             const Column& want = expected[count];
-            shapeOk = shapeOk && text(columns.get(), 1) == want.name &&
-                      text(columns.get(), 2) == want.type &&
+            shapeOk = shapeOk && text(columns.get(), 1) == want.name && text(columns.get(), 2) == want.type &&
                       sqlite3_column_int(columns.get(), 5) == want.primaryKey;
         }
         ++count;
@@ -311,8 +304,7 @@ bool PrefsBackend::Validate(bool existed, Cache& cache, OpenError& error) {
     // Filled aside so that a read failing halfway leaves no partial set behind.
     Cache loaded;
     while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT ||
-            sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
             error = {OpenFault::Corrupt, "a row has a key or kind of the wrong type"};
             return false;
         }
@@ -331,11 +323,9 @@ bool PrefsBackend::Validate(bool existed, Cache& cache, OpenError& error) {
         } else if (kind == static_cast<int>(Kind::Text) && type == SQLITE_TEXT) {
             value = text(row, 2);
         } else {
-            const bool known =
-                kind >= static_cast<int>(Kind::Int) && kind <= static_cast<int>(Kind::Text);
-            error = {OpenFault::Corrupt,
-                     known ? Concat("row '", key, "' holds a value not of its kind")
-                           : Concat("row '", key, "' has unknown kind ", std::to_string(kind))};
+            const bool known = kind >= static_cast<int>(Kind::Int) && kind <= static_cast<int>(Kind::Text);
+            error = {OpenFault::Corrupt, known ? Concat("row '", key, "' holds a value not of its kind")
+                                               : Concat("row '", key, "' has unknown kind ", std::to_string(kind))};
             return false;
         }
         loaded.insert_or_assign(std::move(key), std::move(value));
@@ -359,16 +349,13 @@ bool PrefsBackend::Prepare(bool existed, OpenError& error) {
     }
     auto prepare = [&](Stmt& out, const char* sql) {
         sqlite3_stmt* stmt = nullptr;
-        const bool ok =
-            sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) == SQLITE_OK;
+        const bool ok = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) == SQLITE_OK;
         out.reset(stmt);
         return ok;
     };
-    if (!prepare(begin_, "BEGIN IMMEDIATE") || !prepare(commit_, "COMMIT") ||
-        !prepare(rollback_, "ROLLBACK") ||
+    if (!prepare(begin_, "BEGIN IMMEDIATE") || !prepare(commit_, "COMMIT") || !prepare(rollback_, "ROLLBACK") ||
         !prepare(upsert_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)") ||
-        !prepare(erase_, "DELETE FROM prefs WHERE key = ?1") ||
-        !prepare(eraseAll_, "DELETE FROM prefs")) {
+        !prepare(erase_, "DELETE FROM prefs WHERE key = ?1") || !prepare(eraseAll_, "DELETE FROM prefs")) {
         error = Fail(existed);
         return false;
     }
@@ -414,8 +401,7 @@ bool PrefsBackend::Erase(const std::string& key) {
     return Run(stmt);
 }
 
-bool PrefsBackend::Write(bool deleteAll, const KeySet& pending, const Cache& cache,
-                         std::string& error) {
+bool PrefsBackend::Write(bool deleteAll, const KeySet& pending, const Cache& cache, std::string& error) {
     bool ok = Run(begin_.get());
     if (ok && deleteAll) ok = Run(eraseAll_.get());
     for (auto key = pending.begin(); ok && key != pending.end(); ++key) {
@@ -472,8 +458,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& file) {
         const fs::path moved = MoveAside(file, ec);
         std::string line = Concat("prefs: ", Quoted(file), " is unreadable (", error.reason, ")");
         if (moved.empty()) {
-            line += Concat(" and could not be moved aside (", ec.message(),
-                           "); preferences are kept in memory only");
+            line += Concat(" and could not be moved aside (", ec.message(), "); preferences are kept in memory only");
         } else {
             line += Concat("; moved it to ", Quoted(moved));
             OpenError fresh;
@@ -489,8 +474,8 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& file) {
         Debug::LogError(line);
     } else if (!state->backend) {
         // Whatever was read before the failure stays readable for this session.
-        Debug::LogError(Concat("prefs: cannot open ", Quoted(file), " (", error.reason,
-                               "); preferences are kept in memory only"));
+        Debug::LogError(
+            Concat("prefs: cannot open ", Quoted(file), " (", error.reason, "); preferences are kept in memory only"));
     }
     if (state->backend) state->file = file;
     return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(state)));
@@ -570,8 +555,8 @@ bool PrefsStore::Commit() {
     if (s.backend) {
         std::string error;
         if (!s.backend->Write(s.deleteAll, s.pending, s.cache, error)) {
-            Debug::LogError(Concat("prefs: cannot save to ", Quoted(s.file), " (", error,
-                                   "); the changes stay pending"));
+            Debug::LogError(
+                Concat("prefs: cannot save to ", Quoted(s.file), " (", error, "); the changes stay pending"));
             return false;
         }
     }

@@ -43,7 +43,9 @@ const Animator::State* Animator::FindState(std::string_view name) const {
     return it == states_.end() ? nullptr : &*it;
 }
 
-bool Animator::HasState(std::string_view name) const { return FindState(name) != nullptr; }
+bool Animator::HasState(std::string_view name) const {
+    return FindState(name) != nullptr;
+}
 
 void Animator::Play(std::string_view state, float normalizedTime) {
     const State* found = FindState(state);
@@ -63,13 +65,14 @@ void Animator::Update() {
     if (current_ < 0) return;
     const State& s = states_[static_cast<size_t>(current_)];
     normalizedTime_ += Time::deltaTime() * speed_ / s.length;
-    if (!s.loop) normalizedTime_ = std::clamp(normalizedTime_, 0.0f, 1.0f);
-    else normalizedTime_ = std::max(0.0f, normalizedTime_);
+    if (!s.loop)
+        normalizedTime_ = std::clamp(normalizedTime_, 0.0f, 1.0f);
+    else
+        normalizedTime_ = std::max(0.0f, normalizedTime_);
 }
 
 void Animator::Set(std::string_view name, ParameterKind kind, double value) {
-    auto it = std::find_if(parameters_.begin(), parameters_.end(),
-                           [&](const Parameter& p) { return p.name == name; });
+    auto it = std::find_if(parameters_.begin(), parameters_.end(), [&](const Parameter& p) { return p.name == name; });
     if (it == parameters_.end()) {
         parameters_.push_back({std::string(name), kind, value});
     } else {
@@ -84,18 +87,32 @@ double Animator::Get(std::string_view name, ParameterKind kind) const {
     return it == parameters_.end() ? 0.0 : it->value;
 }
 
-void Animator::SetBool(std::string_view name, bool value) { Set(name, ParameterKind::Bool, value ? 1 : 0); }
-bool Animator::GetBool(std::string_view name) const { return Get(name, ParameterKind::Bool) != 0; }
-void Animator::SetFloat(std::string_view name, float value) { Set(name, ParameterKind::Float, value); }
-float Animator::GetFloat(std::string_view name) const { return static_cast<float>(Get(name, ParameterKind::Float)); }
+void Animator::SetBool(std::string_view name, bool value) {
+    Set(name, ParameterKind::Bool, value ? 1 : 0);
+}
+bool Animator::GetBool(std::string_view name) const {
+    return Get(name, ParameterKind::Bool) != 0;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    Set(name, ParameterKind::Float, value);
+}
+float Animator::GetFloat(std::string_view name) const {
+    return static_cast<float>(Get(name, ParameterKind::Float));
+}
 void Animator::SetInteger(std::string_view name, int value) {
     Set(name, ParameterKind::Integer, value);
 }
 int Animator::GetInteger(std::string_view name) const {
     return static_cast<int>(Get(name, ParameterKind::Integer));
 }
-void Animator::SetTrigger(std::string_view name) { Set(name, ParameterKind::Trigger, 1); }
-void Animator::ResetTrigger(std::string_view name) { Set(name, ParameterKind::Trigger, 0); }
-bool Animator::IsTriggerSet(std::string_view name) const { return Get(name, ParameterKind::Trigger) != 0; }
+void Animator::SetTrigger(std::string_view name) {
+    Set(name, ParameterKind::Trigger, 1);
+}
+void Animator::ResetTrigger(std::string_view name) {
+    Set(name, ParameterKind::Trigger, 0);
+}
+bool Animator::IsTriggerSet(std::string_view name) const {
+    return Get(name, ParameterKind::Trigger) != 0;
+}
 
 }  // namespace engine

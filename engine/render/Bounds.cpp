@@ -9,7 +9,9 @@ bool Bounds::Contains(const Vector3& p) const {
     return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
 }
 
-void Bounds::Encapsulate(const Vector3& p) { *this = FromMinMax(glm::min(min(), p), glm::max(max(), p)); }
+void Bounds::Encapsulate(const Vector3& p) {
+    *this = FromMinMax(glm::min(min(), p), glm::max(max(), p));
+}
 
 void Bounds::Encapsulate(const Bounds& b) {
     *this = FromMinMax(glm::min(min(), b.min()), glm::max(max(), b.max()));
@@ -26,8 +28,8 @@ Bounds Bounds::Transformed(const Matrix4& m) const {
     return out;
 }
 
-Frustum Frustum::Perspective(const Vector3& position, const Quaternion& rotation, float fieldOfView,
-                             float aspect, float nearClip, float farClip) {
+Frustum Frustum::Perspective(const Vector3& position, const Quaternion& rotation, float fieldOfView, float aspect,
+                             float nearClip, float farClip) {
     Frustum f;
     f.position_ = position;
     f.forward_ = rotation * math::kForward;

@@ -37,8 +37,8 @@ class Frustum {
 public:
     // Looking along rotation × forward from `position`; `fieldOfView` is the
     // vertical angle in degrees and `aspect` width over height.
-    static Frustum Perspective(const Vector3& position, const Quaternion& rotation, float fieldOfView,
-                               float aspect, float nearClip, float farClip);
+    static Frustum Perspective(const Vector3& position, const Quaternion& rotation, float fieldOfView, float aspect,
+                               float nearClip, float farClip);
 
     // Whether any part of `box` may lie inside. `farClip` replaces the far plane
     // distance (per-layer cull distances), when positive.

@@ -75,24 +75,34 @@ std::vector<float> Camera::layerCullDistanceList() const {
     return {layerCullDistances_.begin(), layerCullDistances_.end()};
 }
 
-void Camera::SetCullingMask(uint32_t mask) { cullingMask_ = mask; }
+void Camera::SetCullingMask(uint32_t mask) {
+    cullingMask_ = mask;
+}
 
-float Camera::aspect() const { return aspect_ > 0 ? aspect_ : RenderSystem::Of(world()).screenAspect(); }
+float Camera::aspect() const {
+    return aspect_ > 0 ? aspect_ : RenderSystem::Of(world()).screenAspect();
+}
 
 void Camera::SetAspect(float aspect) {
     aspect_ = aspect > 0 ? aspect : 0;
     Changed();
 }
 
-int Camera::pixelWidth() const { return RenderSystem::Of(world()).screenWidth(); }
-int Camera::pixelHeight() const { return RenderSystem::Of(world()).screenHeight(); }
+int Camera::pixelWidth() const {
+    return RenderSystem::Of(world()).screenWidth();
+}
+int Camera::pixelHeight() const {
+    return RenderSystem::Of(world()).screenHeight();
+}
 
 float Camera::FarClipFor(int layer) const {
     const float d = layerCullDistances_[static_cast<size_t>(layer)];
     return d > 0 ? std::min(d, far_) : far_;
 }
 
-const Frustum& Camera::frustum() const { return FrustumFor(RenderSystem::Of(world()).screenAspect()); }
+const Frustum& Camera::frustum() const {
+    return FrustumFor(RenderSystem::Of(world()).screenAspect());
+}
 
 const Frustum& Camera::FrustumFor(float screenAspect) const {
     const uint64_t version = transform().version();
@@ -101,8 +111,8 @@ const Frustum& Camera::FrustumFor(float screenAspect) const {
         cache_.transformVersion = version;
         cache_.settingsVersion = settingsVersion_;
         cache_.aspect = a;
-        cache_.frustum = Frustum::Perspective(transform().position(), transform().rotation(), fieldOfView_, a,
-                                              near_, far_);
+        cache_.frustum =
+            Frustum::Perspective(transform().position(), transform().rotation(), fieldOfView_, a, near_, far_);
     }
     return cache_.frustum;
 }
@@ -139,7 +149,11 @@ CameraRay Camera::ScreenPointToRay(const Vector3& screen) const {
     return {onNear, glm::normalize(onNear - transform().position())};
 }
 
-void Camera::OnEnable() { RenderSystem::Of(world()).Add(*this); }
-void Camera::OnDisable() { RenderSystem::Of(world()).Remove(*this); }
+void Camera::OnEnable() {
+    RenderSystem::Of(world()).Add(*this);
+}
+void Camera::OnDisable() {
+    RenderSystem::Of(world()).Remove(*this);
+}
 
 }  // namespace engine

@@ -33,7 +33,7 @@ class Camera final : public Behaviour {
     static Camera* main();
 
     float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
-    void SetFieldOfView(float degrees);                  // clamped to [1e-5, 179]
+    void SetFieldOfView(float degrees);                 // clamped to [1e-5, 179]
     float nearClipPlane() const { return near_; }
     void SetNearClipPlane(float distance);
     float farClipPlane() const { return far_; }

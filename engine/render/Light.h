@@ -18,9 +18,9 @@ class Light final : public Behaviour {
     float intensity() const { return intensity_; }
     void SetIntensity(float intensity);  // not below 0
     float range() const { return range_; }
-    void SetRange(float range);          // not below 0
+    void SetRange(float range);  // not below 0
     float spotAngle() const { return spotAngle_; }
-    void SetSpotAngle(float degrees);    // clamped to [1, 179]
+    void SetSpotAngle(float degrees);  // clamped to [1, 179]
 
     void OnEnable() override;
     void OnDisable() override;

@@ -47,14 +47,20 @@ Color Material::GetColorOr(std::string_view property, const Color& fallback) con
     return it == colors_.end() ? fallback : it->value;
 }
 
-Color Material::GetColor(std::string_view property) const { return GetColorOr(property, Color::White()); }
+Color Material::GetColor(std::string_view property) const {
+    return GetColorOr(property, Color::White());
+}
 
-bool Material::HasColor(std::string_view property) const { return FindNamed(colors_, property) != colors_.end(); }
+bool Material::HasColor(std::string_view property) const {
+    return FindNamed(colors_, property) != colors_.end();
+}
 
 void Material::SetColor(std::string_view property, const Color& c) {
     auto it = FindNamed(colors_, property);
-    if (it == colors_.end()) colors_.push_back({std::string(property), c});
-    else it->value = c;
+    if (it == colors_.end())
+        colors_.push_back({std::string(property), c});
+    else
+        it->value = c;
     ++version_;
 }
 
@@ -65,8 +71,10 @@ float Material::GetFloat(std::string_view property) const {
 
 void Material::SetFloat(std::string_view property, float value) {
     auto it = FindNamed(floats_, property);
-    if (it == floats_.end()) floats_.push_back({std::string(property), value});
-    else it->value = value;
+    if (it == floats_.end())
+        floats_.push_back({std::string(property), value});
+    else
+        it->value = value;
     ++version_;
 }
 

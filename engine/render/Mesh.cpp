@@ -18,11 +18,9 @@ void Check(bool ok, const std::string& mesh, const std::string& problem) {
 
 Mesh::Mesh(Private, std::string name) : name_(std::move(name)) {}
 
-std::shared_ptr<Mesh> Mesh::Create(std::string name, std::vector<Vector3> vertices,
-                                   std::vector<uint32_t> triangles, std::vector<Vector3> normals,
-                                   std::vector<Vector2> uvs) {
-    Check(triangles.size() % 3 == 0, name,
-          std::to_string(triangles.size()) + " indices do not make whole triangles");
+std::shared_ptr<Mesh> Mesh::Create(std::string name, std::vector<Vector3> vertices, std::vector<uint32_t> triangles,
+                                   std::vector<Vector3> normals, std::vector<Vector2> uvs) {
+    Check(triangles.size() % 3 == 0, name, std::to_string(triangles.size()) + " indices do not make whole triangles");
     for (size_t i = 0; i < triangles.size(); ++i)
         Check(triangles[i] < vertices.size(), name,
               "index " + std::to_string(i) + " is " + std::to_string(triangles[i]) + " but there are only " +
@@ -43,9 +41,9 @@ std::shared_ptr<Mesh> Mesh::Create(std::string name, std::vector<Vector3> vertic
 }
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
-    Check(vertices.size() == vertices_.size(), name_,
-          "SetVertices needs " + std::to_string(vertices_.size()) + " vertices, got " +
-              std::to_string(vertices.size()));
+    Check(
+        vertices.size() == vertices_.size(), name_,
+        "SetVertices needs " + std::to_string(vertices_.size()) + " vertices, got " + std::to_string(vertices.size()));
     vertices_ = std::move(vertices);
     RecalculateBounds();
     ++version_;

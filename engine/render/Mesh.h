@@ -59,7 +59,6 @@ private:
     uint64_t version_ = 1;
 };
 
-
 template <>
 struct ValueTraits<std::shared_ptr<Mesh>> : detail::SharedResourceTraits<Mesh> {};
 

@@ -26,9 +26,7 @@ struct Builder {
         return static_cast<uint32_t>(vertices.size() - 1);
     }
     // Corners a, b, c, d in order, with (b - a) x (d - a) along the outward normal.
-    void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-        triangles.insert(triangles.end(), {a, b, c, a, c, d});
-    }
+    void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { triangles.insert(triangles.end(), {a, b, c, a, c, d}); }
     std::shared_ptr<Mesh> Build(std::string name) {
         return Mesh::Create(std::move(name), std::move(vertices), std::move(triangles), std::move(normals),
                             std::move(uvs));
@@ -50,7 +48,8 @@ void Revolve(Builder& b, std::span<const ProfilePoint> profile, int segments) {
         for (uint32_t j = 0; j < columns; ++j) {
             const float theta = 2 * std::numbers::pi_v<float> * static_cast<float>(j) / static_cast<float>(segments);
             const float c = std::cos(theta), s = std::sin(theta);
-            b.Add({p.radius * c, p.y, p.radius * s}, glm::normalize(Vector3(p.normal.x * c, p.normal.y, p.normal.x * s)),
+            b.Add({p.radius * c, p.y, p.radius * s},
+                  glm::normalize(Vector3(p.normal.x * c, p.normal.y, p.normal.x * s)),
                   {static_cast<float>(j) / static_cast<float>(segments),
                    static_cast<float>(k) / static_cast<float>(profile.size() - 1)});
         }
@@ -73,8 +72,10 @@ void Cap(Builder& b, float radius, float y, float facing, int segments) {
     }
     for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j) {
         const uint32_t r0 = centre + 1 + j, r1 = r0 + 1;
-        if (facing > 0) b.triangles.insert(b.triangles.end(), {centre, r1, r0});
-        else b.triangles.insert(b.triangles.end(), {centre, r0, r1});
+        if (facing > 0)
+            b.triangles.insert(b.triangles.end(), {centre, r1, r0});
+        else
+            b.triangles.insert(b.triangles.end(), {centre, r0, r1});
     }
 }
 
@@ -99,9 +100,8 @@ std::shared_ptr<Mesh> Box(const Vector3& size) {
     const Vector3 h = size * 0.5f;
     // Each face: its normal n and two axes u, v with u x v = n.
     const Vector3 faces[6][3] = {
-        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
     };
     Builder b;
     for (const auto& [n, u, v] : faces) {
@@ -190,8 +190,8 @@ std::shared_ptr<Mesh> Combine(std::string name, std::span<const MeshPart> parts)
         const bool mirrored = glm::determinant(glm::mat3(part.transform)) < 0;
         const auto offset = static_cast<uint32_t>(b.vertices.size());
         for (size_t i = 0; i < m.vertexCount(); ++i)
-            b.Add(Vector3(part.transform * Vector4(m.vertices()[i], 1)), math::Normalized(normalMatrix * m.normals()[i]),
-                  m.uvs()[i]);
+            b.Add(Vector3(part.transform * Vector4(m.vertices()[i], 1)),
+                  math::Normalized(normalMatrix * m.normals()[i]), m.uvs()[i]);
         const auto& t = m.triangles();
         for (size_t i = 0; i + 2 < t.size(); i += 3) {
             // A mirror turns the winding inside out; swapping two corners turns it back.

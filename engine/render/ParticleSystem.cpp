@@ -24,8 +24,12 @@ PATROL_REFLECT(ParticleSystem) {
     type.method("Clear", &ParticleSystem::Clear);
 }
 
-void ParticleSystem::SetDuration(float seconds) { duration_ = std::max(0.05f, seconds); }
-void ParticleSystem::SetStartLifetime(float seconds) { startLifetime_ = std::max(0.0f, seconds); }
+void ParticleSystem::SetDuration(float seconds) {
+    duration_ = std::max(0.05f, seconds);
+}
+void ParticleSystem::SetStartLifetime(float seconds) {
+    startLifetime_ = std::max(0.0f, seconds);
+}
 
 double ParticleSystem::Elapsed() const {
     if (state_ == State::Paused) return pausedElapsed_;
@@ -44,7 +48,9 @@ void ParticleSystem::Play() {
     state_ = State::Playing;
 }
 
-void ParticleSystem::Stop() { state_ = State::Stopped; }
+void ParticleSystem::Stop() {
+    state_ = State::Stopped;
+}
 
 void ParticleSystem::Pause() {
     if (!isPlaying()) return;

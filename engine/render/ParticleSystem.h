@@ -20,8 +20,8 @@ class ParticleSystem final : public Behaviour {
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
-    void Play();   // from the start, or on from a pause
-    void Stop();   // emission ends; the effect is stopped
+    void Play();  // from the start, or on from a pause
+    void Stop();  // emission ends; the effect is stopped
     void Pause();
     void Clear() { cleared_ = true; }  // removes the particles alive now
 
@@ -45,7 +45,7 @@ private:
     float startLifetime_ = 5;
     bool playOnAwake_ = true;
     State state_ = State::Stopped;
-    double startedAt_ = 0;     // game time the current run began, shifted by pauses
+    double startedAt_ = 0;  // game time the current run began, shifted by pauses
     double pausedElapsed_ = 0;
     bool cleared_ = false;
 };

@@ -103,12 +103,16 @@ void RenderSystem::Add(Camera& camera) {
     if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
 }
 
-void RenderSystem::Remove(Camera& camera) { std::erase(cameras_, &camera); }
+void RenderSystem::Remove(Camera& camera) {
+    std::erase(cameras_, &camera);
+}
 
 void RenderSystem::Add(Light& light) {
     if (std::find(lights_.begin(), lights_.end(), &light) == lights_.end()) lights_.push_back(&light);
 }
 
-void RenderSystem::Remove(Light& light) { std::erase(lights_, &light); }
+void RenderSystem::Remove(Light& light) {
+    std::erase(lights_, &light);
+}
 
 }  // namespace engine

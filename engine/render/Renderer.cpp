@@ -64,7 +64,9 @@ bool Renderer::isVisible() const {
     return RenderSystem::Of(world()).IsVisible(*this);
 }
 
-const Matrix4& Renderer::localToWorldMatrix() const { return transform().localToWorldMatrix(); }
+const Matrix4& Renderer::localToWorldMatrix() const {
+    return transform().localToWorldMatrix();
+}
 
 std::optional<Bounds> Renderer::bounds() const {
     const std::optional<LocalBounds> local = GetLocalBounds();
@@ -81,7 +83,11 @@ std::optional<Bounds> Renderer::bounds() const {
     return cache_.world;
 }
 
-void Renderer::OnEnable() { RenderSystem::Of(world()).Add(*this); }
-void Renderer::OnDisable() { RenderSystem::Of(world()).Remove(*this); }
+void Renderer::OnEnable() {
+    RenderSystem::Of(world()).Add(*this);
+}
+void Renderer::OnDisable() {
+    RenderSystem::Of(world()).Remove(*this);
+}
 
 }  // namespace engine

@@ -40,15 +40,17 @@ std::string CallBound(const BoundCall& call, std::span<const Value> eventArgumen
     Object* receiver = Receiver(call, error);
     if (!receiver) return error;
     std::span<const Value> arguments;
-    if (call.passEventArguments) arguments = eventArguments;
-    else if (call.argument) arguments = std::span<const Value>(&*call.argument, 1);
+    if (call.passEventArguments)
+        arguments = eventArguments;
+    else if (call.argument)
+        arguments = std::span<const Value>(&*call.argument, 1);
     const CallResult result = receiver->GetType().Call(*receiver, call.operation, arguments);
     return result.ok ? std::string() : result.error;
 }
 
 void ReportFailedCall(const Component& owner, std::string_view eventName, const std::string& error) {
-    Debug::LogError(std::string(eventName) + " of " + owner.GetType().name() + " '" +
-                    owner.gameObject().path() + "': " + error);
+    Debug::LogError(std::string(eventName) + " of " + owner.GetType().name() + " '" + owner.gameObject().path() +
+                    "': " + error);
 }
 
 }  // namespace engine

@@ -17,11 +17,11 @@ class Component;
 
 struct BoundCall {
     Ref<Object> target = nullptr;  // a game object or one of its components
-    std::string component;  // type on the target's object to call; "GameObject" for the
-                            // object itself; empty for the target as given
+    std::string component;         // type on the target's object to call; "GameObject" for the
+                                   // object itself; empty for the target as given
     std::string operation;
     std::optional<Value> argument = std::nullopt;  // the fixed argument set in the scene
-    bool passEventArguments = false;  // call with the event's own values instead (a slider's value)
+    bool passEventArguments = false;               // call with the event's own values instead (a slider's value)
 };
 
 // Makes the call with `eventArguments` (used when the call passes them on).

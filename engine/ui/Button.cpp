@@ -5,12 +5,16 @@
 
 namespace engine {
 
-PATROL_REFLECT(Button) { type.method("Click", &Button::Click); }
+PATROL_REFLECT(Button) {
+    type.method("Click", &Button::Click);
+}
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (AcceptsInput()) onClick.Invoke(*this, "onClick");
 }
 
-std::string Button::Click() { return EventSystem::Of(world()).Click(gameObject()); }
+std::string Button::Click() {
+    return EventSystem::Of(world()).Click(gameObject());
+}
 
 }  // namespace engine

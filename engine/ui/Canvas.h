@@ -63,7 +63,7 @@ private:
     Vector2 referenceResolution_{1280, 720};
     float match_ = 0.5f;
     float scaleFactor_ = 1;
-    uint64_t enableSerial_ = 0;       // set by the UI system on first enable
+    uint64_t enableSerial_ = 0;  // set by the UI system on first enable
     UiSystem* registeredWith_ = nullptr;
 };
 

@@ -21,16 +21,32 @@ EventSystem::EventSystem(World& world) : ui_(UiSystem::Of(world)) {}
 
 // --- Queueing -------------------------------------------------------------------
 
-void EventSystem::Queue(QueuedInput input) { queue_.push_back(std::move(input)); }
+void EventSystem::Queue(QueuedInput input) {
+    queue_.push_back(std::move(input));
+}
 
-void EventSystem::PointerDown(Vector2 position, int pointerId) { Queue({InputKind::Down, position, pointerId, {}}); }
-void EventSystem::PointerMove(Vector2 position, int pointerId) { Queue({InputKind::Move, position, pointerId, {}}); }
-void EventSystem::PointerUp(Vector2 position, int pointerId) { Queue({InputKind::Up, position, pointerId, {}}); }
-void EventSystem::TypeText(std::string_view text) { Queue({InputKind::Text, {}, 0, std::string(text)}); }
-void EventSystem::DeleteBackward() { Queue({InputKind::Backspace, {}, 0, {}}); }
-void EventSystem::Submit() { Queue({InputKind::Submit, {}, 0, {}}); }
+void EventSystem::PointerDown(Vector2 position, int pointerId) {
+    Queue({InputKind::Down, position, pointerId, {}});
+}
+void EventSystem::PointerMove(Vector2 position, int pointerId) {
+    Queue({InputKind::Move, position, pointerId, {}});
+}
+void EventSystem::PointerUp(Vector2 position, int pointerId) {
+    Queue({InputKind::Up, position, pointerId, {}});
+}
+void EventSystem::TypeText(std::string_view text) {
+    Queue({InputKind::Text, {}, 0, std::string(text)});
+}
+void EventSystem::DeleteBackward() {
+    Queue({InputKind::Backspace, {}, 0, {}});
+}
+void EventSystem::Submit() {
+    Queue({InputKind::Submit, {}, 0, {}});
+}
 
-void EventSystem::OnFrameStart(World&) { ProcessInput(); }
+void EventSystem::OnFrameStart(World&) {
+    ProcessInput();
+}
 
 void EventSystem::ProcessInput() {
     if (queue_.empty()) return;
@@ -42,12 +58,16 @@ void EventSystem::ProcessInput() {
 
 void EventSystem::Deliver(const QueuedInput& input) {
     switch (input.kind) {
-        case InputKind::Down: return HandleDown(input.position, input.pointerId);
-        case InputKind::Move: return HandleMove(input.position, input.pointerId);
-        case InputKind::Up: return HandleUp(input.position, input.pointerId);
+        case InputKind::Down:
+            return HandleDown(input.position, input.pointerId);
+        case InputKind::Move:
+            return HandleMove(input.position, input.pointerId);
+        case InputKind::Up:
+            return HandleUp(input.position, input.pointerId);
         case InputKind::Text:
         case InputKind::Backspace:
-        case InputKind::Submit: return TypeIntoSelection(input.kind, input.text);
+        case InputKind::Submit:
+            return TypeIntoSelection(input.kind, input.text);
     }
 }
 
@@ -57,8 +77,7 @@ GameObject* EventSystem::Raycast(Vector2 position) const {
     GameObject* hit = nullptr;
     VisitUi(ui_, UiOrder::FrontToBack, [&](const UiNode& node) {
         const Graphic* graphic = node.graphic;
-        if (!graphic || !graphic->enabled() || !graphic->raycastTarget() || !node.group.blocksRaycasts)
-            return false;
+        if (!graphic || !graphic->enabled() || !graphic->raycastTarget() || !node.group.blocksRaycasts) return false;
         if (!node.rect.Contains(position)) return false;
         hit = &node.object;
         return true;
@@ -187,10 +206,14 @@ void EventSystem::TypeIntoSelection(InputKind kind, const std::string& text) {
     InputField* field = target ? FirstLive<InputField>(*target) : nullptr;
     if (!field) return;
     switch (kind) {
-        case InputKind::Text: return field->AppendText(text);
-        case InputKind::Backspace: return field->DeleteBackward();
-        case InputKind::Submit: return SetSelected(nullptr);
-        default: return;
+        case InputKind::Text:
+            return field->AppendText(text);
+        case InputKind::Backspace:
+            return field->DeleteBackward();
+        case InputKind::Submit:
+            return SetSelected(nullptr);
+        default:
+            return;
     }
 }
 
@@ -198,8 +221,7 @@ void EventSystem::TypeIntoSelection(InputKind kind, const std::string& text) {
 
 std::string EventSystem::Click(GameObject& target) {
     const Selectable* selectable = target.GetComponent<Selectable>();
-    if (!selectable)
-        return "'" + target.path() + "' has nothing to click (no Button, Toggle, Slider or InputField)";
+    if (!selectable) return "'" + target.path() + "' has nothing to click (no Button, Toggle, Slider or InputField)";
     if (std::string why = selectable->WhyNoInput(); !why.empty()) return why;
     SetSelected(&target);
     PointerEventData data;

@@ -11,8 +11,14 @@ PATROL_REFLECT(Graphic) {
     type.property("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
-ScreenRect Graphic::rect() const { return FrameOf(transform()).rect; }
-Canvas* Graphic::canvas() const { return FrameOf(transform()).canvas; }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+ScreenRect Graphic::rect() const {
+    return FrameOf(transform()).rect;
+}
+Canvas* Graphic::canvas() const {
+    return FrameOf(transform()).canvas;
+}
 
 }  // namespace engine

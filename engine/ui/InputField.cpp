@@ -23,8 +23,12 @@ void InputField::Set(std::string text, bool notify) {
     if (notify) onValueChanged.Invoke(*this, "onValueChanged", text_);
 }
 
-void InputField::SetText(std::string text) { Set(std::move(text), true); }
-void InputField::SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
+void InputField::SetText(std::string text) {
+    Set(std::move(text), true);
+}
+void InputField::SetTextWithoutNotify(std::string text) {
+    Set(std::move(text), false);
+}
 
 void InputField::SetCharacterLimit(int limit) {
     if (limit < 0) {
@@ -36,7 +40,9 @@ void InputField::SetCharacterLimit(int limit) {
     Set(text_, true);
 }
 
-void InputField::ActivateInputField() { EventSystem::Of(world()).SetSelected(&gameObject()); }
+void InputField::ActivateInputField() {
+    EventSystem::Of(world()).SetSelected(&gameObject());
+}
 
 void InputField::DeactivateInputField() {
     EventSystem& events = EventSystem::Of(world());
@@ -62,7 +68,9 @@ void InputField::OnPointerClick(const PointerEventData&) {
     if (AcceptsInput()) ActivateInputField();
 }
 
-void InputField::OnSelect() { focused_ = true; }
+void InputField::OnSelect() {
+    focused_ = true;
+}
 
 void InputField::OnDisable() {
     if (focused_) DeactivateInputField();
@@ -75,4 +83,3 @@ void InputField::OnDeselect() {
 }
 
 }  // namespace engine
-

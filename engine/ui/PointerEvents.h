@@ -12,9 +12,9 @@ namespace engine {
 
 struct PointerEventData {
     int pointerId = 0;
-    Vector2 position{0};       // screen pixels, bottom-left origin
-    Vector2 pressPosition{0};  // where the press began
-    Vector2 delta{0};          // since the previous event of this pointer
+    Vector2 position{0};           // screen pixels, bottom-left origin
+    Vector2 pressPosition{0};      // where the press began
+    Vector2 delta{0};              // since the previous event of this pointer
     Ref<GameObject> hit;           // topmost raycast target under the pointer now
     Ref<GameObject> pointerPress;  // the object that took the press
     Ref<GameObject> pointerDrag;   // the object being dragged

@@ -30,9 +30,13 @@ ScreenRect RectTransform::LayoutIn(const ScreenRect& parent, float scale) const 
     return {corner.x, corner.y, size.x, size.y};
 }
 
-ScreenRect RectTransform::rect() const { return FrameOf(transform()).rect; }
+ScreenRect RectTransform::rect() const {
+    return FrameOf(transform()).rect;
+}
 
-Canvas* RectTransform::canvas() const { return FrameOf(transform()).canvas; }
+Canvas* RectTransform::canvas() const {
+    return FrameOf(transform()).canvas;
+}
 
 RectTransform& CreateUiObject(World& world, std::string name, Transform* parent) {
     GameObject& object = world.CreateGameObject(std::move(name), parent);

@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -39,12 +41,11 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"aqua", "00ffff"},    {"black", "000000"},     {"blue", "0000ff"},   {"brown", "a52a2a"},
-    {"cyan", "00ffff"},    {"darkblue", "0000a0"},  {"fuchsia", "ff00ff"}, {"green", "008000"},
-    {"grey", "808080"},    {"gray", "808080"},      {"lightblue", "add8e6"}, {"lime", "00ff00"},
-    {"magenta", "ff00ff"}, {"maroon", "800000"},    {"navy", "000080"},   {"olive", "808000"},
-    {"orange", "ffa500"},  {"purple", "800080"},    {"red", "ff0000"},    {"silver", "c0c0c0"},
-    {"teal", "008080"},    {"white", "ffffff"},     {"yellow", "ffff00"},
+    {"aqua", "00ffff"},      {"black", "000000"},   {"blue", "0000ff"},    {"brown", "a52a2a"},  {"cyan", "00ffff"},
+    {"darkblue", "0000a0"},  {"fuchsia", "ff00ff"}, {"green", "008000"},   {"grey", "808080"},   {"gray", "808080"},
+    {"lightblue", "add8e6"}, {"lime", "00ff00"},    {"magenta", "ff00ff"}, {"maroon", "800000"}, {"navy", "000080"},
+    {"olive", "808000"},     {"orange", "ffa500"},  {"purple", "800080"},  {"red", "ff0000"},    {"silver", "c0c0c0"},
+    {"teal", "008080"},      {"white", "ffffff"},   {"yellow", "ffff00"},
 };
 
 std::string_view Unquote(std::string_view value) {

@@ -21,8 +21,7 @@ std::string Selectable::WhyNoInput() const {
     if (!enabled()) return what + " is disabled";
     if (!interactable_) return what + " is not interactable";
     if (const CanvasGroup* group = CanvasGroup::FindBlockingInteraction(gameObject()))
-        return what + " is not interactable: the CanvasGroup of '" + group->gameObject().path() +
-               "' blocks it";
+        return what + " is not interactable: the CanvasGroup of '" + group->gameObject().path() + "' blocks it";
     return {};
 }
 

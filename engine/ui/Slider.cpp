@@ -36,8 +36,12 @@ void Slider::Set(float value, bool notify) {
     if (notify) onValueChanged.Invoke(*this, "onValueChanged", value_);
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 void Slider::SetMinValue(float min) {
     if (std::isnan(min)) {
@@ -67,7 +71,9 @@ float Slider::normalizedValue() const {
     return math::InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::SetNormalizedValue(float fraction) { SetValue(math::Lerp(minValue_, maxValue_, fraction)); }
+void Slider::SetNormalizedValue(float fraction) {
+    SetValue(math::Lerp(minValue_, maxValue_, fraction));
+}
 
 void Slider::OnPointerDown(const PointerEventData& data) {
     if (AcceptsInput()) FollowPointer(data.position);
@@ -79,8 +85,7 @@ void Slider::OnDrag(const PointerEventData& data) {
 
 void Slider::FollowPointer(Vector2 position) {
     const ScreenRect area = FrameOf(transform()).rect;
-    const bool horizontal =
-        direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft;
+    const bool horizontal = direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft;
     const float extent = horizontal ? area.width : area.height;
     if (extent <= 0) return;
     float fraction = horizontal ? (position.x - area.x) / extent : (position.y - area.y) / extent;

@@ -10,8 +10,12 @@ PATROL_REFLECT(Toggle) {
     type.method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     ToggleGroup* group = group_.get();

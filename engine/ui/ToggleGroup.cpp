@@ -34,7 +34,9 @@ void ToggleGroup::Join(Toggle& toggle) {
     if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end()) toggles_.push_back(&toggle);
 }
 
-void ToggleGroup::Leave(Toggle& toggle) { std::erase(toggles_, &toggle); }
+void ToggleGroup::Leave(Toggle& toggle) {
+    std::erase(toggles_, &toggle);
+}
 
 void ToggleGroup::TurnOthersOff(const Toggle& on) {
     // A listener may join or leave toggles: work on a copy.

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-UiFrame StepFrame(const UiFrame* parent, Canvas* canvas, const RectTransform* rectTransform,
-                  Vector2 screenSize) {
+UiFrame StepFrame(const UiFrame* parent, Canvas* canvas, const RectTransform* rectTransform, Vector2 screenSize) {
     const ScreenRect screen{0, 0, screenSize.x, screenSize.y};
     if (canvas && (!parent || !parent->canvas)) return {screen, canvas->ScaleFor(screenSize), canvas};
     const UiFrame base = parent ? *parent : UiFrame{screen, 1, nullptr};
@@ -23,11 +22,9 @@ UiFrame FrameOf(const Transform& transform, Vector2 screenSize) {
     const GameObject& object = transform.gameObject();
     if (const Transform* parent = transform.parent()) {
         const UiFrame above = FrameOf(*parent, screenSize);
-        return StepFrame(&above, object.GetComponent<Canvas>(), object.GetComponent<RectTransform>(),
-                         screenSize);
+        return StepFrame(&above, object.GetComponent<Canvas>(), object.GetComponent<RectTransform>(), screenSize);
     }
-    return StepFrame(nullptr, object.GetComponent<Canvas>(), object.GetComponent<RectTransform>(),
-                     screenSize);
+    return StepFrame(nullptr, object.GetComponent<Canvas>(), object.GetComponent<RectTransform>(), screenSize);
 }
 
 }  // namespace

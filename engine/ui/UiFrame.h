@@ -14,14 +14,13 @@ class Transform;
 
 struct UiFrame {
     ScreenRect rect;
-    float scale = 1;                // reference pixels to screen pixels
+    float scale = 1;           // reference pixels to screen pixels
     Canvas* canvas = nullptr;  // the root canvas; null outside any canvas
 };
 
 // `parent` is null at a hierarchy root. `canvas` and `rectTransform` are the
 // object's own (either may be null).
-UiFrame StepFrame(const UiFrame* parent, Canvas* canvas, const RectTransform* rectTransform,
-                  Vector2 screenSize);
+UiFrame StepFrame(const UiFrame* parent, Canvas* canvas, const RectTransform* rectTransform, Vector2 screenSize);
 
 // The frame of `transform`'s object, walking its parents.
 UiFrame FrameOf(const Transform& transform);

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/ui/NumberText.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/NumberText.h"
 
 namespace engine {
 
@@ -21,8 +21,7 @@ Vector2 UiSystem::ScreenSizeOf(const World& world) {
 
 void UiSystem::SetScreenSize(Vector2 size) {
     if (!(size.x > 0 && size.y > 0) || std::isinf(size.x) || std::isinf(size.y)) {
-        Debug::LogError("UI screen size must be positive, got " + NumberText(size.x) + "x" +
-                        NumberText(size.y));
+        Debug::LogError("UI screen size must be positive, got " + NumberText(size.x) + "x" + NumberText(size.y));
         return;
     }
     screenSize_ = size;
@@ -48,18 +47,18 @@ std::span<Canvas* const> UiSystem::RootCanvasesBackToFront() {
     // Insertion sort: a handful of canvases, nearly always in order already, and
     // unlike std::stable_sort it never allocates.
     for (size_t i = 1; i < roots_.size(); ++i)
-        for (size_t j = i; j > 0 && DrawsBefore(*roots_[j], *roots_[j - 1]); --j)
-            std::swap(roots_[j], roots_[j - 1]);
+        for (size_t j = i; j > 0 && DrawsBefore(*roots_[j], *roots_[j - 1]); --j) std::swap(roots_[j], roots_[j - 1]);
     return roots_;
 }
 
 void UiSystem::Register(Canvas& canvas) {
     if (canvas.enableSerial_ == 0) canvas.enableSerial_ = nextSerial_++;
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
-        canvases_.push_back(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
 }
 
-void UiSystem::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UiSystem::Unregister(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+}
 
 void UiSystem::OnComponentDestroyed(World&, Component& component) {
     // A canvas is disabled before it is freed, which unregisters it; this keeps

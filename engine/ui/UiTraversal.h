@@ -24,8 +24,8 @@ struct UiNode {
     RectTransform* rectTransform;  // null: the object takes its parent's rect
     Graphic* graphic;              // the object's first graphic (maybe disabled); null if none
     ScreenRect rect;
-    float scale;                   // reference pixels to screen pixels
-    GroupState group;              // every enabled canvas group down to here
+    float scale;       // reference pixels to screen pixels
+    GroupState group;  // every enabled canvas group down to here
 };
 
 enum class UiOrder {
@@ -44,9 +44,8 @@ template <class Fn>
 void VisitUi(UiSystem& ui, UiOrder order, Fn&& visit) {
     using Visitor = std::remove_reference_t<Fn>;
     void* context = const_cast<void*>(static_cast<const void*>(&visit));
-    detail::VisitUi(ui, order, context, [](void* ctx, const UiNode& node) -> bool {
-        return (*static_cast<Visitor*>(ctx))(node);
-    });
+    detail::VisitUi(ui, order, context,
+                    [](void* ctx, const UiNode& node) -> bool { return (*static_cast<Visitor*>(ctx))(node); });
 }
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 namespace engine::utf8 {
 
-inline bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+inline bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 inline size_t CodePoints(std::string_view text) {
     size_t n = 0;

@@ -51,7 +51,9 @@ void CV_AdsCall::showRewardADsBoth(RewardUserDelegate _delegate) {
     }
 }
 
-void CV_AdsCall::ShowInt(AfterLoading afterLoading) { LoadingAds::Notify = std::move(afterLoading); }
+void CV_AdsCall::ShowInt(AfterLoading afterLoading) {
+    LoadingAds::Notify = std::move(afterLoading);
+}
 
 void CV_AdsCall::ShowRewardVideo() {
     showRewardADsBoth([self = engine::Ref<CV_AdsCall>(this)] {
@@ -59,8 +61,12 @@ void CV_AdsCall::ShowRewardVideo() {
     });
 }
 
-void CV_AdsCall::GiveReward() { engine::Debug::Log("RewardGiven"); }
+void CV_AdsCall::GiveReward() {
+    engine::Debug::Log("RewardGiven");
+}
 
-CV_AdsCall* CV_AdsCall::FindAds() { return engine::FindObjectOfType<CV_AdsCall>(); }
+CV_AdsCall* CV_AdsCall::FindAds() {
+    return engine::FindObjectOfType<CV_AdsCall>();
+}
 
 }  // namespace Corvane_Mediation

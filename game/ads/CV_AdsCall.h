@@ -19,8 +19,8 @@ class CV_AdsCall : public engine::Behaviour {
     // Run when the loading screen before an interstitial finishes.
     using AfterLoading = std::function<void()>;
 
-    bool testingMode = false;     // test identifiers, second network in test mode
-    bool disbaleLogMode = true;   // the debug log gate is closed
+    bool testingMode = false;    // test identifiers, second network in test mode
+    bool disbaleLogMode = true;  // the debug log gate is closed
 
     static inline AdsLoadingStatus rewardADs_Status = AdsLoadingStatus::NotLoaded;
     static inline AdsLoadingStatus rewardInterstitial_Status = AdsLoadingStatus::NotLoaded;

@@ -36,14 +36,18 @@ CV_appOpenHandler::CV_appOpenHandler() : _adUnitId(adsdk::AdIds{}.appOpen) {}
 
 CV_appOpenHandler::~CV_appOpenHandler() = default;
 
-double CV_appOpenHandler::Now() const { return world().time().realtimeSinceStartup; }
+double CV_appOpenHandler::Now() const {
+    return world().time().realtimeSinceStartup;
+}
 
 void CV_appOpenHandler::Awake() {
     Instance = this;
     lifeline_ = std::make_shared<Lifeline>(*this, adsdk::AdsPlatform::Of(world()).sdk());
 }
 
-void CV_appOpenHandler::Start() { LoadAppOpenAd(); }
+void CV_appOpenHandler::Start() {
+    LoadAppOpenAd();
+}
 
 void CV_appOpenHandler::OnDestroy() {
     if (lifeline_) lifeline_->alive.store(false);

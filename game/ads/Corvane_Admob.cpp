@@ -27,8 +27,7 @@ PATROL_REFLECT(Corvane_Admob) {
     type.staticReadonly("Int_Vireo", [] { return static_cast<int>(Corvane_Admob::Int_Vireo.size()); });
     type.staticField("RewardVideo_High_Ecpm", &Corvane_Admob::RewardVideo_High_Ecpm);
     type.staticField("VireoRewarded", &Corvane_Admob::VireoRewarded);
-    type.staticReadonly("RewardVideo_Vireo",
-                        [] { return static_cast<int>(Corvane_Admob::RewardVideo_Vireo.size()); });
+    type.staticReadonly("RewardVideo_Vireo", [] { return static_cast<int>(Corvane_Admob::RewardVideo_Vireo.size()); });
     type.field("rewardedInterstitialHighECPMLoaded", &Corvane_Admob::rewardedInterstitialHighECPMLoaded);
     type.field("SysRam", &Corvane_Admob::SysRam);
     type.field("TargetRam", &Corvane_Admob::TargetRam);
@@ -83,22 +82,23 @@ void Corvane_Admob::ResetSharedState() {
     isRemoteConfigInitialized = false;
 }
 
-adsdk::AdsSdk& Corvane_Admob::Sdk() { return adsdk::AdsPlatform::Of(world()).sdk(); }
+adsdk::AdsSdk& Corvane_Admob::Sdk() {
+    return adsdk::AdsPlatform::Of(world()).sdk();
+}
 
-secondnet::SecondNetwork& Corvane_Admob::Second() { return adsdk::AdsPlatform::Of(world()).secondNetwork(); }
+secondnet::SecondNetwork& Corvane_Admob::Second() {
+    return adsdk::AdsPlatform::Of(world()).secondNetwork();
+}
 
 const std::shared_ptr<AdmobLink>& Corvane_Admob::Link() {
-    if (!link_)
-        link_ = std::make_shared<AdmobLink>(*this, Sdk(), analytics::AnalyticsServices::Of(world()).client());
+    if (!link_) link_ = std::make_shared<AdmobLink>(*this, Sdk(), analytics::AnalyticsServices::Of(world()).client());
     return link_;
 }
 
 bool Corvane_Admob::NetworkAvailable() {
     // Read twice, once per kind of network, as the platform reports either.
-    return engine::Application::internetReachability() ==
-               engine::NetworkReachability::ReachableViaCarrierDataNetwork ||
-           engine::Application::internetReachability() ==
-               engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    return engine::Application::internetReachability() == engine::NetworkReachability::ReachableViaCarrierDataNetwork ||
+           engine::Application::internetReachability() == engine::NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
 void Corvane_Admob::Awake() {
@@ -124,13 +124,12 @@ void Corvane_Admob::OnDestroy() {
     // Stops the SDK threads' deliveries to this object before it goes.
     if (auto* platform = world().GetSystem<adsdk::AdsPlatform>())
         platform->secondNetwork().RemoveListener(static_cast<secondnet::LoadListener*>(this));
-    for (auto* held : {static_cast<adsdk::FullScreenAd*>(Interstitial_High_Ecpm.get()),
-                       static_cast<adsdk::FullScreenAd*>(rewardBasedVideo.get()),
-                       static_cast<adsdk::FullScreenAd*>(rewardedInterstitialAd.get()),
-                       static_cast<adsdk::FullScreenAd*>(ad.get())})
+    for (auto* held :
+         {static_cast<adsdk::FullScreenAd*>(Interstitial_High_Ecpm.get()),
+          static_cast<adsdk::FullScreenAd*>(rewardBasedVideo.get()),
+          static_cast<adsdk::FullScreenAd*>(rewardedInterstitialAd.get()), static_cast<adsdk::FullScreenAd*>(ad.get())})
         if (held) held->Destroy();
-    for (auto* view : {SmallBanner_L_Medium_Ecpm.get(), SmallBanner_R_Medium_Ecpm.get(),
-                       MediumBannerMediumEcpm.get()})
+    for (auto* view : {SmallBanner_L_Medium_Ecpm.get(), SmallBanner_R_Medium_Ecpm.get(), MediumBannerMediumEcpm.get()})
         if (view) view->Destroy();
 }
 
@@ -162,13 +161,17 @@ void Corvane_Admob::MediationAdapterConsent(std::string AdapterClassname) {
 
 // --- Second network start ----------------------------------------------------------
 
-void Corvane_Admob::InitializeAds() { Second().Initialize(ADMOB_ID.VireoId, testingMode, this); }
+void Corvane_Admob::InitializeAds() {
+    Second().Initialize(ADMOB_ID.VireoId, testingMode, this);
+}
 
-void Corvane_Admob::OnInitializationComplete() { link_->LogEvent("vireo_advertisement_initialized_done"); }
+void Corvane_Admob::OnInitializationComplete() {
+    link_->LogEvent("vireo_advertisement_initialized_done");
+}
 
 void Corvane_Admob::OnInitializationFailed(secondnet::InitializationError error, const std::string& message) {
-    engine::Debug::Log(std::string("vireo_advertisement_initialization_failed: ") +
-                       secondnet::ToString(error) + " - " + message);
+    engine::Debug::Log(std::string("vireo_advertisement_initialization_failed: ") + secondnet::ToString(error) + " - " +
+                       message);
 }
 
 // --- Remote configuration ----------------------------------------------------------
@@ -185,17 +188,22 @@ void Corvane_Admob::InitializeRemoteConfig() {
 
 void Corvane_Admob::FetchDataAsync() {
     Corvane_Logging::Log("Fetching data...");
-    analytics::AnalyticsServices::Of(world()).remoteConfig().FetchAsync(
-        0, [link = Link()](analytics::TaskState state) {
-            link->Queue([state](Corvane_Admob& self) { self.FetchComplete(state); });
-        });
+    analytics::AnalyticsServices::Of(world()).remoteConfig().FetchAsync(0, [link = Link()](analytics::TaskState state) {
+        link->Queue([state](Corvane_Admob& self) { self.FetchComplete(state); });
+    });
 }
 
 void Corvane_Admob::FetchComplete(analytics::TaskState fetchTask) {
     switch (fetchTask) {
-        case analytics::TaskState::Canceled: Corvane_Logging::Log("Fetch canceled."); break;
-        case analytics::TaskState::Faulted: Corvane_Logging::Log("Fetch encountered an error."); break;
-        case analytics::TaskState::Completed: Corvane_Logging::Log("Fetch completed successfully!"); break;
+        case analytics::TaskState::Canceled:
+            Corvane_Logging::Log("Fetch canceled.");
+            break;
+        case analytics::TaskState::Faulted:
+            Corvane_Logging::Log("Fetch encountered an error.");
+            break;
+        case analytics::TaskState::Completed:
+            Corvane_Logging::Log("Fetch completed successfully!");
+            break;
     }
     analytics::RemoteConfig& config = analytics::AnalyticsServices::Of(world()).remoteConfig();
     const analytics::ConfigInfo info = config.Info();
@@ -203,8 +211,8 @@ void Corvane_Admob::FetchComplete(analytics::TaskState fetchTask) {
         case analytics::LastFetchStatus::Success:
             config.ActivateAsync([link = Link(), fetchTime = info.fetchTimeMs](bool) {
                 link->Queue([fetchTime](Corvane_Admob& self) {
-                    Corvane_Logging::Log("Remote data loaded and ready (last fetch time " +
-                                         std::to_string(fetchTime) + ").");
+                    Corvane_Logging::Log("Remote data loaded and ready (last fetch time " + std::to_string(fetchTime) +
+                                         ").");
                     self.DisplayData();
                 });
             });
@@ -235,10 +243,11 @@ void Corvane_Admob::AdPanel90Sec() {
     // The HUD is reached by name: it lives in the gameplay scene, not in this layer.
     const engine::TypeInfo* hud = engine::TypeRegistry::Find("UiManagerObject_CV");
     if (!hud) return;
-    if (engine::Component* live = world().FindComponent(*hud, 0, false))
-        hud->Call(*live, "ShowRewardedPanel", {});
+    if (engine::Component* live = world().FindComponent(*hud, 0, false)) hud->Call(*live, "ShowRewardedPanel", {});
 }
 
-void Corvane_Admob::ShowBanner() { showBanner1(); }
+void Corvane_Admob::ShowBanner() {
+    showBanner1();
+}
 
 }  // namespace Corvane_Mediation

@@ -156,8 +156,7 @@ public:
     void OnAdLoaded(const std::string& placementId) override;
     void OnAdFailedToLoad(const std::string& placementId, secondnet::LoadError error,
                           const std::string& message) override;
-    void OnShowFailure(const std::string& placementId, secondnet::ShowError error,
-                       const std::string& message) override;
+    void OnShowFailure(const std::string& placementId, secondnet::ShowError error, const std::string& message) override;
     void OnShowStart(const std::string& placementId) override;
     void OnShowClick(const std::string& placementId) override;
     void OnShowComplete(const std::string& placementId, secondnet::ShowCompletionState state) override;

@@ -9,15 +9,16 @@ namespace Corvane_Mediation {
 
 void Corvane_Admob::LoadAd() {
     engine::Debug::Log("load");
-    adsdk::AppOpenAd::Load(Sdk(), ADMOB_ID.appOpenID, adsdk::ScreenOrientation::Landscape, {},
-                           [link = Link()](std::shared_ptr<adsdk::AppOpenAd> loaded, std::optional<adsdk::AdError> error) {
-                               if (error || !loaded) return;
-                               link->Queue([loaded](Corvane_Admob& self) {
-                                   self.ad = loaded;
-                                   engine::Debug::Log("App open ad loaded");
-                                   self.loadTime = self.world().time().realtimeSinceStartup;
-                               });
-                           });
+    adsdk::AppOpenAd::Load(
+        Sdk(), ADMOB_ID.appOpenID, adsdk::ScreenOrientation::Landscape, {},
+        [link = Link()](std::shared_ptr<adsdk::AppOpenAd> loaded, std::optional<adsdk::AdError> error) {
+            if (error || !loaded) return;
+            link->Queue([loaded](Corvane_Admob& self) {
+                self.ad = loaded;
+                engine::Debug::Log("App open ad loaded");
+                self.loadTime = self.world().time().realtimeSinceStartup;
+            });
+        });
 }
 
 bool Corvane_Admob::IsAdAvailable() const {

@@ -14,7 +14,9 @@ namespace Corvane_Mediation {
 
 namespace {
 
-adsdk::AdPosition Anchor(int position) { return static_cast<adsdk::AdPosition>(position); }
+adsdk::AdPosition Anchor(int position) {
+    return static_cast<adsdk::AdPosition>(position);
+}
 
 std::string PaidText(const adsdk::AdValue& value) {
     return "Banner view paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".";
@@ -28,9 +30,15 @@ void Replace(std::shared_ptr<adsdk::BannerView>& slot, std::shared_ptr<adsdk::Ba
 
 }  // namespace
 
-bool Corvane_Admob::checkSmallFirstBannerAD() { return isSmallBannerLoadedFirst; }
-bool Corvane_Admob::checkSmallSecondBannedAD() { return isSmallBannerLoadedSecond; }
-bool Corvane_Admob::checkBigBannerAD() { return isMediumBannerLoaded; }
+bool Corvane_Admob::checkSmallFirstBannerAD() {
+    return isSmallBannerLoadedFirst;
+}
+bool Corvane_Admob::checkSmallSecondBannedAD() {
+    return isSmallBannerLoadedSecond;
+}
+bool Corvane_Admob::checkBigBannerAD() {
+    return isMediumBannerLoaded;
+}
 
 // --- First small banner ------------------------------------------------------------
 

@@ -25,7 +25,9 @@ void Corvane_Admob::MarkFullScreenShowing() {
     if (CV_appOpenHandler::Instance) CV_appOpenHandler::AdShowing = true;
 }
 
-bool Corvane_Admob::checkInterstitialAD() { return Interstitial_High_Ecpm && Interstitial_High_Ecpm->CanShowAd(); }
+bool Corvane_Admob::checkInterstitialAD() {
+    return Interstitial_High_Ecpm && Interstitial_High_Ecpm->CanShowAd();
+}
 
 void Corvane_Admob::loadInterstitialAD() {
     if (!MemoryGate() || !PreferenceManager::GetAdsStatus() || !isAdmobInitialized || !NetworkAvailable()) return;
@@ -46,8 +48,7 @@ void Corvane_Admob::loadInterstitialAD() {
                     link->LogEvent("Unexpected error: Interstitial load event fired with null ad and null error.");
                     link->Queue([](Corvane_Admob&) { interstitial_Status = AdsLoadingStatus::NoInventory; });
                 } else {
-                    link->LogEvent("Interstitial ad loaded with response : " +
-                                   loaded->GetResponseInfo().ToString());
+                    link->LogEvent("Interstitial ad loaded with response : " + loaded->GetResponseInfo().ToString());
                     link->Queue([loaded](Corvane_Admob& self) { self.HoldInterstitial(loaded); });
                 }
             });
@@ -65,9 +66,8 @@ void Corvane_Admob::HoldInterstitial(std::shared_ptr<adsdk::InterstitialAd> load
 
 void Corvane_Admob::SubscribeInterstitial(adsdk::InterstitialAd& interstitial) {
     const std::shared_ptr<AdmobLink>& link = Link();
-    interstitial.OnAdPaid += [link](const adsdk::AdValue& value) {
-        link->LogEvent(PaidText("Interstitial ad paid {0} {1}.", value));
-    };
+    interstitial.OnAdPaid +=
+        [link](const adsdk::AdValue& value) { link->LogEvent(PaidText("Interstitial ad paid {0} {1}.", value)); };
     interstitial.OnAdImpressionRecorded += [link] {
         link->LogEvent("Interstitial ad recorded an impression.");
         link->Queue([](Corvane_Admob&) {
@@ -140,15 +140,13 @@ void Corvane_Admob::OnAdLoaded(const std::string& placementId) {
 
 void Corvane_Admob::OnAdFailedToLoad(const std::string& placementId, secondnet::LoadError error,
                                      const std::string& message) {
-    engine::Debug::Log("Error loading Ad Unit: " + placementId + " - " + secondnet::ToString(error) + " - " +
-                       message);
+    engine::Debug::Log("Error loading Ad Unit: " + placementId + " - " + secondnet::ToString(error) + " - " + message);
     link_->Queue([placementId](Corvane_Admob& self) { self.SecondLoadFailed(placementId); });
 }
 
 void Corvane_Admob::OnShowFailure(const std::string& placementId, secondnet::ShowError error,
                                   const std::string& message) {
-    engine::Debug::Log("Error showing Ad Unit " + placementId + ": " + secondnet::ToString(error) + " - " +
-                       message);
+    engine::Debug::Log("Error showing Ad Unit " + placementId + ": " + secondnet::ToString(error) + " - " + message);
     link_->Queue([placementId](Corvane_Admob& self) { self.SecondShowFailed(placementId); });
 }
 
@@ -204,8 +202,7 @@ void Corvane_Admob::SecondShowCompleted(const std::string& placementId, secondne
         Interstitial_HighEcpm = true;
         VireoAds = false;
         engine::Debug::Log("Ad_completed");
-    } else if (placementId == ADMOB_ID.Vireo_RewardedVideo &&
-               state == secondnet::ShowCompletionState::Completed) {
+    } else if (placementId == ADMOB_ID.Vireo_RewardedVideo && state == secondnet::ShowCompletionState::Completed) {
         engine::Debug::Log("Vireo Ads Rewarded Ad Completed");
         RewardVideo_High_Ecpm = true;
         VireoRewarded = false;

@@ -16,7 +16,9 @@ void Corvane_Admob::GrantReward() {
 
 // --- Rewarded video -----------------------------------------------------------------
 
-bool Corvane_Admob::checkRewardAD() { return rewardBasedVideo && rewardBasedVideo->CanShowAd(); }
+bool Corvane_Admob::checkRewardAD() {
+    return rewardBasedVideo && rewardBasedVideo->CanShowAd();
+}
 
 void Corvane_Admob::loadRewardVideoAD() {
     if (!isAdmobInitialized || !NetworkAvailable()) return;
@@ -119,7 +121,9 @@ void Corvane_Admob::showRewardVideo(RewardUserDelegate _delegate) {
 
 // --- Rewarded interstitial -----------------------------------------------------------
 
-bool Corvane_Admob::checkRewardIntAD() { return rewardedInterstitialAd && rewardedInterstitialHighECPMLoaded; }
+bool Corvane_Admob::checkRewardIntAD() {
+    return rewardedInterstitialAd && rewardedInterstitialHighECPMLoaded;
+}
 
 void Corvane_Admob::loadRewardInt() {
     if (!isAdmobInitialized || !NetworkAvailable()) return;

@@ -5,7 +5,9 @@
 
 namespace Corvane_Mediation {
 
-PATROL_REFLECT(Corvane_Logging) { type.staticMethod("Log", &Corvane_Logging::Log); }
+PATROL_REFLECT(Corvane_Logging) {
+    type.staticMethod("Log", &Corvane_Logging::Log);
+}
 
 void Corvane_Logging::Log(const std::string& message) {
     if (!Corvane_Admob::Logs.load(std::memory_order_relaxed)) engine::Debug::Log(message);

@@ -5,9 +5,13 @@
 
 namespace Corvane_Mediation {
 
-PATROL_REFLECT(GDPR) { type.method("LoadConsentForm", &GDPR::LoadConsentForm); }
+PATROL_REFLECT(GDPR) {
+    type.method("LoadConsentForm", &GDPR::LoadConsentForm);
+}
 
-adsdk::ConsentInformation& GDPR::Consent() { return adsdk::AdsPlatform::Of(world()).sdk().consent(); }
+adsdk::ConsentInformation& GDPR::Consent() {
+    return adsdk::AdsPlatform::Of(world()).sdk().consent();
+}
 
 void GDPR::Start() {
     adsdk::ConsentRequestParameters request;
@@ -28,7 +32,7 @@ void GDPR::OnConsentInfoUpdated(std::optional<adsdk::FormError> error) {
 
 void GDPR::LoadConsentForm() {
     adsdk::ConsentForm::Load(Consent(), [self = engine::Ref<GDPR>(this)](std::shared_ptr<adsdk::ConsentForm> form,
-                                                                           std::optional<adsdk::FormError> error) {
+                                                                         std::optional<adsdk::FormError> error) {
         if (self) self->OnLoadConsentForm(std::move(form), std::move(error));
     });
 }

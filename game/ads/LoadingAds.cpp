@@ -11,7 +11,9 @@ PATROL_REFLECT(LoadingAds) {
     type.method("DisableLoading", &LoadingAds::DisableLoading);
 }
 
-void LoadingAds::OnEnable() { Invoke("ShowInt", 0.2f); }
+void LoadingAds::OnEnable() {
+    Invoke("ShowInt", 0.2f);
+}
 
 void LoadingAds::ShowInt() {
     // An unset handler would be a scene fault; the screen still finishes.
@@ -20,11 +22,15 @@ void LoadingAds::ShowInt() {
 }
 
 void LoadingAds::ShowNextScreen() {
-    if (IsTimeScaled) gameObject().SetActive(false);
-    else Invoke("DisableLoading", 0.1f);
+    if (IsTimeScaled)
+        gameObject().SetActive(false);
+    else
+        Invoke("DisableLoading", 0.1f);
     if (Notify) Notify();
 }
 
-void LoadingAds::DisableLoading() { gameObject().SetActive(false); }
+void LoadingAds::DisableLoading() {
+    gameObject().SetActive(false);
+}
 
 }  // namespace Corvane_Mediation

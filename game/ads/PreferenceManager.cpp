@@ -9,8 +9,12 @@ PATROL_REFLECT(PreferenceManager) {
     type.staticMethod("SetAdsStatus", &PreferenceManager::SetAdsStatus);
 }
 
-bool PreferenceManager::GetAdsStatus() { return engine::Prefs::GetInt("RemoveAds", 0) == 0; }
+bool PreferenceManager::GetAdsStatus() {
+    return engine::Prefs::GetInt("RemoveAds", 0) == 0;
+}
 
-void PreferenceManager::SetAdsStatus(int value) { engine::Prefs::SetInt("RemoveAds", value); }
+void PreferenceManager::SetAdsStatus(int value) {
+    engine::Prefs::SetInt("RemoveAds", value);
+}
 
 }  // namespace Corvane_Mediation

@@ -10,10 +10,17 @@
 
 namespace Corvane_Mediation::detail {
 inline std::array<std::string admobADIDs::*, 11> IdentifierFields() {
-    return {&admobADIDs::admobAppID,     &admobADIDs::banner1,        &admobADIDs::banner2,
-            &admobADIDs::interstitialID, &admobADIDs::rewardedVideo,  &admobADIDs::bigBannerID,
-            &admobADIDs::rewardInterstitial, &admobADIDs::appOpenID,  &admobADIDs::VireoId,
-            &admobADIDs::Vireo_Interstitial_ID, &admobADIDs::Vireo_RewardedVideo};
+    return {&admobADIDs::admobAppID,
+            &admobADIDs::banner1,
+            &admobADIDs::banner2,
+            &admobADIDs::interstitialID,
+            &admobADIDs::rewardedVideo,
+            &admobADIDs::bigBannerID,
+            &admobADIDs::rewardInterstitial,
+            &admobADIDs::appOpenID,
+            &admobADIDs::VireoId,
+            &admobADIDs::Vireo_Interstitial_ID,
+            &admobADIDs::Vireo_RewardedVideo};
 }
 }  // namespace Corvane_Mediation::detail
 
@@ -30,8 +37,8 @@ struct engine::ValueTraits<Corvane_Mediation::admobADIDs> {
         if (!v.is<Value::List>()) return false;
         const Value::List& list = v.as<Value::List>();
         if (list.size() != fields.size()) {
-            error = "an identifier set has " + std::to_string(fields.size()) + " texts, not " +
-                    std::to_string(list.size());
+            error =
+                "an identifier set has " + std::to_string(fields.size()) + " texts, not " + std::to_string(list.size());
             return false;
         }
         Corvane_Mediation::admobADIDs ids;

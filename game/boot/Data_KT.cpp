@@ -13,17 +13,27 @@ PATROL_REFLECT(Data_KT) {
     type.staticMethod("RewardedAdWatched", &Data_KT::RewardedAdWatched);
 }
 
-void Data_KT::Awake() { instance = this; }
+void Data_KT::Awake() {
+    instance = this;
+}
 
-void Data_KT::Start() { world().DontDestroyOnLoad(gameObject()); }
+void Data_KT::Start() {
+    world().DontDestroyOnLoad(gameObject());
+}
 
-int Data_KT::Coins() const { return engine::Prefs::GetInt("coins", 0); }
+int Data_KT::Coins() const {
+    return engine::Prefs::GetInt("coins", 0);
+}
 
 void Data_KT::SetCoins(int value) {
     engine::Prefs::SetInt("coins", value);
     allCashUpdate.Invoke();
 }
 
-void Data_KT::CoinsAddition(int coins) { engine::Debug::Log(std::to_string(coins) + " Coins Added"); }
+void Data_KT::CoinsAddition(int coins) {
+    engine::Debug::Log(std::to_string(coins) + " Coins Added");
+}
 
-void Data_KT::GoldAddition(int coins) { engine::Debug::Log(std::to_string(coins) + " Gold Added"); }
+void Data_KT::GoldAddition(int coins) {
+    engine::Debug::Log(std::to_string(coins) + " Gold Added");
+}

@@ -8,7 +8,9 @@ PATROL_REFLECT(IapPanel) {
     type.method("hidemedeim", &IapPanel::hidemedeim);
 }
 
-void IapPanel::ShowRewardedAd(int AdType) { boot::RequestRewardedAd(AdType); }
+void IapPanel::ShowRewardedAd(int AdType) {
+    boot::RequestRewardedAd(AdType);
+}
 
 void IapPanel::hidemedeim() {
     if (auto* ads = Corvane_Mediation::CV_AdsCall::FindAds()) ads->hideBigBanner();

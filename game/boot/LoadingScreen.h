@@ -16,8 +16,8 @@ class LoadingScreen : public engine::Behaviour {
 
     engine::Ref<engine::Slider> loadingSlider;         // the bar, 0 to 1
     engine::Ref<engine::GameObject> LoadingAdAcsreen;  // "advert coming" notice
-    bool oneTime = false;  // the mid-way interstitial has started for this enabling
-    bool Single = false;   // the overlay has hidden itself for this enabling
+    bool oneTime = false;                              // the mid-way interstitial has started for this enabling
+    bool Single = false;                               // the overlay has hidden itself for this enabling
 
     void OnEnable() override;
     void Update() override;

@@ -39,7 +39,9 @@ struct LevelResult {
     engine::GameObject* vehicle = nullptr;
 };
 
-int IntOf(const engine::Value& value) { return value.is<int64_t>() ? static_cast<int>(value.as<int64_t>()) : 0; }
+int IntOf(const engine::Value& value) {
+    return value.is<int64_t>() ? static_cast<int>(value.as<int64_t>()) : 0;
+}
 
 // The level manager belongs to the gameplay screen; it is read by field name.
 // Without one (or without an entry for the level) the reward is 0 rather than
@@ -97,7 +99,9 @@ void MoneyCounterAdd::StartOn() {
     if (startsObj) startsObj->SetActive(true);
 }
 
-void MoneyCounterAdd::ScoreCounter() { StartCoroutine(CountUp()); }
+void MoneyCounterAdd::ScoreCounter() {
+    StartCoroutine(CountUp());
+}
 
 engine::Routine MoneyCounterAdd::CountUp() {
     for (size_t i = 0; i < addCointList.size(); ++i) {

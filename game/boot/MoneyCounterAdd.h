@@ -19,12 +19,12 @@ class MoneyCounterAdd : public engine::Behaviour {
     PATROL_OBJECT(MoneyCounterAdd, engine::Behaviour);
 
     std::vector<engine::Ref<engine::Text>> rewradMoneyText;  // [0] level reward, [1] balance
-    std::vector<int> addCointList;  // what to count up, rebuilt each time the panel opens
-    int numOfiteration = 0;         // steps of the current count
-    float rate = 0.05f;             // seconds (scaled) between count steps
-    int tempMoney = 0;              // the number being shown while counting
-    int reward = 0;                 // the level reward credited when the panel opened
-    bool isFail = false;            // on the fail panel: the reward is 800 less
+    std::vector<int> addCointList;                           // what to count up, rebuilt each time the panel opens
+    int numOfiteration = 0;                                  // steps of the current count
+    float rate = 0.05f;                                      // seconds (scaled) between count steps
+    int tempMoney = 0;                                       // the number being shown while counting
+    int reward = 0;                                          // the level reward credited when the panel opened
+    bool isFail = false;                                     // on the fail panel: the reward is 800 less
     engine::Ref<engine::AudioSource> coinsSource;
     std::shared_ptr<engine::AudioClip> coinsCountSound;
     engine::Ref<engine::GameObject> startsObj;        // stars, shown 0.5 s after opening

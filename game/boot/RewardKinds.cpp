@@ -34,24 +34,22 @@ struct SceneReward {
 
 // Kinds that are one operation of another screen's object, then the report.
 constexpr SceneReward kSceneRewards[] = {
-    {4, kHud, "FullTankWithVideo", nullptr},
-    {5, kVehicleSelection, "TestDrive", "Get_TestDrive"},
-    {6, "StoreScript", "WatchStatus", nullptr},
-    {7, kHud, "Next", "Get_NextDrive"},
-    {8, kHud, "trepleReward", "Get_3X_Coins"},
-    {9, "Payercusmaizationui", "onpencusmIapPanel", "Get_500_Coins"},
-    {10, kHud, "fourReward", "Get_4X_Coins"},
-    {15, kHud, "fiveReward", "Get_5X_Coins"},
-    {18, "FortuneWheel", "AddSpins", "Get_Spin"},
-    {19, "FortuneWheel", "GiveDoubleReward", "Get_Double_Coins"},
-    {23, kHud, "sixReward", "Get_6X_Coins"},
-    {24, kHud, "DoubleReward", "Get_2X_Coins"},
+    {4, kHud, "FullTankWithVideo", nullptr},         {5, kVehicleSelection, "TestDrive", "Get_TestDrive"},
+    {6, "StoreScript", "WatchStatus", nullptr},      {7, kHud, "Next", "Get_NextDrive"},
+    {8, kHud, "trepleReward", "Get_3X_Coins"},       {9, "Payercusmaizationui", "onpencusmIapPanel", "Get_500_Coins"},
+    {10, kHud, "fourReward", "Get_4X_Coins"},        {15, kHud, "fiveReward", "Get_5X_Coins"},
+    {18, "FortuneWheel", "AddSpins", "Get_Spin"},    {19, "FortuneWheel", "GiveDoubleReward", "Get_Double_Coins"},
+    {23, kHud, "sixReward", "Get_6X_Coins"},         {24, kHud, "DoubleReward", "Get_2X_Coins"},
     {25, "LevelManager_CV", "RepairNow", "Repaire"},
 };
 
-std::string Who(int kind) { return "Reward kind " + std::to_string(kind); }
+std::string Who(int kind) {
+    return "Reward kind " + std::to_string(kind);
+}
 
-void AddCoins(int coins) { PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + coins); }
+void AddCoins(int coins) {
+    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + coins);
+}
 
 void Report(const char* placement) {
     engine::World* world = engine::World::Current();

@@ -4,7 +4,9 @@
 #include "game/boot/PrefsManager.h"
 #include "platform/sceneloader/SceneLoader.h"
 
-PATROL_REFLECT(SceneLoaderAds) { type.field("bannerHidden", &SceneLoaderAds::bannerHidden); }
+PATROL_REFLECT(SceneLoaderAds) {
+    type.field("bannerHidden", &SceneLoaderAds::bannerHidden);
+}
 
 namespace {
 constexpr float kHideAt = 0.85f;

@@ -23,8 +23,8 @@ bool CallOnSceneObject(std::string_view who, std::string_view typeName, std::str
     }
     const engine::CallResult result = target->GetType().Call(*target, operation, {});
     if (!result.ok) {
-        engine::Debug::LogError(std::string(who) + ": " + std::string(typeName) + "." +
-                                std::string(operation) + " failed: " + result.error);
+        engine::Debug::LogError(std::string(who) + ": " + std::string(typeName) + "." + std::string(operation) +
+                                " failed: " + result.error);
         return false;
     }
     return true;

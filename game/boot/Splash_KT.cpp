@@ -6,7 +6,9 @@
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/sceneloader/SceneLoader.h"
 
-PATROL_REFLECT(Splash_KT) { type.field("sceneLoader", &Splash_KT::sceneLoader); }
+PATROL_REFLECT(Splash_KT) {
+    type.field("sceneLoader", &Splash_KT::sceneLoader);
+}
 
 namespace {
 constexpr const char* kMenuScene = "MenuScene_KT";

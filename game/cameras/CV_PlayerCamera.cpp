@@ -64,8 +64,8 @@ float CV_PlayerCamera::CameraMotion(float /*speed*/, float /*angle*/) {
 
 float CV_PlayerCamera::AdjustLineOfSight(Vector3 from, Vector3 along) {
     if (lineOfSightMask == 0) return distance;
-    const auto blocked = engine::PhysicsWorld::Of(world()).Raycast(
-        from, along, distance, static_cast<engine::LayerMask>(lineOfSightMask));
+    const auto blocked = engine::PhysicsWorld::Of(world()).Raycast(from, along, distance,
+                                                                   static_cast<engine::LayerMask>(lineOfSightMask));
     return blocked ? blocked->distance : distance;
 }
 
@@ -102,10 +102,8 @@ void CV_PlayerCamera::ReadLook(float dt) {
     const float lookY = engine::Input::GetAxis("Camera Y");
     x += lookX * xSpeed * kLookScale;
     y -= lookY * ySpeed * kLookScale;
-    xSmooth2 =
-        cameras::SmoothDamp(xSmooth2, lookX / kSwayInput, xSmooth2Velocity, kSwaySmoothTime, dt);
-    ySmooth2 =
-        cameras::SmoothDamp(ySmooth2, lookY / kSwayInput, ySmooth2Velocity, kSwaySmoothTime, dt);
+    xSmooth2 = cameras::SmoothDamp(xSmooth2, lookX / kSwayInput, xSmooth2Velocity, kSwaySmoothTime, dt);
+    ySmooth2 = cameras::SmoothDamp(ySmooth2, lookY / kSwayInput, ySmooth2Velocity, kSwaySmoothTime, dt);
     y = ClampAngle(y, yMinLimit, yMaxLimit);
 }
 
@@ -122,13 +120,9 @@ void CV_PlayerCamera::Smooth(float dt) {
 void CV_PlayerCamera::Place(float dt) {
     engine::Transform& self = transform();
     // The right axis as it stood before this frame's turn.
-    const Vector3 lateral =
-        self.right() * engine::math::Clamp(xSmooth2, -kMaxLateralSway, kMaxLateralSway);
+    const Vector3 lateral = self.right() * engine::math::Clamp(xSmooth2, -kMaxLateralSway, kMaxLateralSway);
     const Vector3 sway =
-        lateral +
-        Vector3(0,
-                targetOffset.y - engine::math::Clamp(ySmooth2, -kMaxVerticalSway, kMaxVerticalSway),
-                0);
+        lateral + Vector3(0, targetOffset.y - engine::math::Clamp(ySmooth2, -kMaxVerticalSway, kMaxVerticalSway), 0);
     targetPos = cameras::SmoothDamp(targetPos, sway, posVelocity, smoothRotate, dt);
     const Vector3 back = rotation * -engine::math::kForward;
     const Vector3 pivot = target->position() + targetPos;

@@ -21,8 +21,7 @@ float ClampAngle(float angle, float min, float max) {
     return engine::math::Clamp(angle, min, max);
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     if (deltaTime <= 0) return current;
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
@@ -41,9 +40,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return next;
 }
 
-engine::Vector3 SmoothDamp(const engine::Vector3& current, const engine::Vector3& target,
-                           engine::Vector3& velocity, float smoothTime, float deltaTime,
-                           float maxSpeed) {
+engine::Vector3 SmoothDamp(const engine::Vector3& current, const engine::Vector3& target, engine::Vector3& velocity,
+                           float smoothTime, float deltaTime, float maxSpeed) {
     if (deltaTime <= 0) return current;
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;

@@ -18,8 +18,7 @@ float ClampAngle(float angle, float min, float max);
 // behind the target the value may lag (maxSpeed x smoothTime).
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = kNoSpeedLimit);
-engine::Vector3 SmoothDamp(const engine::Vector3& current, const engine::Vector3& target,
-                           engine::Vector3& velocity, float smoothTime, float deltaTime,
-                           float maxSpeed = kNoSpeedLimit);
+engine::Vector3 SmoothDamp(const engine::Vector3& current, const engine::Vector3& target, engine::Vector3& velocity,
+                           float smoothTime, float deltaTime, float maxSpeed = kNoSpeedLimit);
 
 }  // namespace cameras

@@ -91,9 +91,7 @@ void CameraMoveBase::Start() {
 void CameraMoveBase::PlaceAtStart() {
     const Vector3 aim = target->position() + engine::math::kUp * UpDefault;
     const float yaw = TargetYaw();
-    normalCam =
-        aim + (engine::math::Euler(rotateView.x, yaw + rotateView.y, rotateView.z) * backwardUp) *
-                  distance;
+    normalCam = aim + (engine::math::Euler(rotateView.x, yaw + rotateView.y, rotateView.z) * backwardUp) * distance;
     currentHeight = normalCam.y;
     currentRotationAngle = yaw;
     startPosePlaced_ = true;

@@ -18,8 +18,8 @@ constexpr float kOffsetReturnSpeed = 80;   // degrees per second
 void CameraMoveBase::Follow(float dt) {
     ReturnViewOffset(dt);
     if (isFollowPitch)
-        backwardUp = glm::normalize(Vector3(
-            0, std::sin((target->eulerAngles().x + AngleDefault) * engine::math::kDeg2Rad), -1));
+        backwardUp =
+            glm::normalize(Vector3(0, std::sin((target->eulerAngles().x + AngleDefault) * engine::math::kDeg2Rad), -1));
     AimAtTarget();
     ProbeAndPlace(dt);
 }
@@ -33,34 +33,29 @@ void CameraMoveBase::ReturnViewOffset(float dt) {
         isRotation = false;
         return;
     }
-    rotateView = cameras::SmoothDamp(rotateView, Vector3(0), velocity, kOffsetReturnTime, dt,
-                                     kOffsetReturnSpeed);
+    rotateView = cameras::SmoothDamp(rotateView, Vector3(0), velocity, kOffsetReturnTime, dt, kOffsetReturnSpeed);
 }
 
 void CameraMoveBase::AimAtTarget() {
-    currentRotation =
-        engine::math::Euler(rotateView.x, currentRotationAngle + rotateView.y, rotateView.z);
+    currentRotation = engine::math::Euler(rotateView.x, currentRotationAngle + rotateView.y, rotateView.z);
     direction = currentRotation * backwardUp;
-    targetPosition =
-        target->position() + engine::math::kUp * UpDefault + target->right() * RightDefault;
+    targetPosition = target->position() + engine::math::kUp * UpDefault + target->right() * RightDefault;
 }
 
 // Scenery pulls the camera in at once; it backs out at `dezoom` per second.
 void CameraMoveBase::ProbeAndPlace(float dt) {
     distanceFromheli = distance;
-    normalCam = Vector3(targetPosition.x + direction.x * distance, currentHeight,
-                        targetPosition.z + direction.z * distance);
+    normalCam =
+        Vector3(targetPosition.x + direction.x * distance, currentHeight, targetPosition.z + direction.z * distance);
     newDirection = engine::math::Normalized(normalCam - targetPosition);
     hit.reset();
     if (newDirection != Vector3(0))
-        hit = engine::PhysicsWorld::Of(world()).SphereCast(
-            targetPosition, radiusCam, newDirection, distanceFromheli,
-            static_cast<engine::LayerMask>(layerMask));
+        hit = engine::PhysicsWorld::Of(world()).SphereCast(targetPosition, radiusCam, newDirection, distanceFromheli,
+                                                           static_cast<engine::LayerMask>(layerMask));
     const float backOut = dezoom * dt;
     Vector3 place;
     if (hit) {
-        currentDistance =
-            hit->distance > currentDistance + backOut ? currentDistance + backOut : hit->distance;
+        currentDistance = hit->distance > currentDistance + backOut ? currentDistance + backOut : hit->distance;
         place = targetPosition + newDirection * currentDistance;
     } else if (currentDistance >= distanceFromheli) {
         place = normalCam;
@@ -76,8 +71,7 @@ void CameraMoveBase::UpdateHeading() {
     AimAtTarget();
     normalCam = targetPosition + direction * distance;
     if (DynamicCam) {
-        currentRotationAngle =
-            engine::math::LerpAngle(currentRotationAngle, TargetYaw(), rotationDamping);
+        currentRotationAngle = engine::math::LerpAngle(currentRotationAngle, TargetYaw(), rotationDamping);
         currentHeight = engine::math::Lerp(currentHeight, normalCam.y, heightDamping);
     } else {
         currentRotationAngle = TargetYaw();

@@ -74,8 +74,7 @@ void CameraRotate::Init() {
     currentDistance = desiredDistance = averageDistance;
     rotation = currentRotation = desiredRotation = self.rotation();
     // Applied by the next after-frame step, not here.
-    position = targetObject->position() -
-               (rotation * engine::math::kForward * currentDistance + targetOffset);
+    position = targetObject->position() - (rotation * engine::math::kForward * currentDistance + targetOffset);
     SetMianPos();
 }
 
@@ -133,8 +132,8 @@ void CameraRotate::LateUpdate() {
 
 void CameraRotate::Drag() {
     xDeg = ClampAngle(xDeg + engine::Input::GetAxis("Mouse X") * xSpeed * 0.02f, -360, 360);
-    yDeg = ClampAngle(yDeg - engine::Input::GetAxis("Mouse Y") * ySpeed * 0.02f,
-                      static_cast<float>(yMinLimit), static_cast<float>(yMaxLimit));
+    yDeg = ClampAngle(yDeg - engine::Input::GetAxis("Mouse Y") * ySpeed * 0.02f, static_cast<float>(yMinLimit),
+                      static_cast<float>(yMaxLimit));
     TurnTowards(zoomDampening * 0.02f);
     idleSmooth = 0;
 }
@@ -156,7 +155,6 @@ void CameraRotate::ApplyDistance() {
     desiredDistance = engine::math::Clamp(desiredDistance, minDistance, maxDistance);
     currentDistance = engine::math::Lerp(currentDistance, desiredDistance, zoomDampening * 0.02f);
     if (!targetObject) return;
-    position = targetObject->position() -
-               (rotation * engine::math::kForward * currentDistance + targetOffset);
+    position = targetObject->position() - (rotation * engine::math::kForward * currentDistance + targetOffset);
     transform().SetPosition(position);
 }

@@ -28,16 +28,14 @@ void CameraRotation_KT::ExitMainMenu(bool value) {
 
 void CameraRotation_KT::Update() {
     if (camObj && target)
-        camObj->SetRotation(engine::math::Slerp(camObj->rotation(), target->rotation(),
-                                                world().time().deltaTime * kFollowRate));
+        camObj->SetRotation(
+            engine::math::Slerp(camObj->rotation(), target->rotation(), world().time().deltaTime * kFollowRate));
     if (isMainMenu) return;
     const engine::Vector3 pointer = engine::Input::mousePosition();
     if (engine::Input::GetMouseButtonDown(kPrimaryButton)) {
         prevPos = pointer;
     } else if (engine::Input::GetMouseButton(kPrimaryButton)) {
-        if (target)
-            target->Rotate(engine::math::kUp, (pointer.x - prevPos.x) / kPixelsPerDegree,
-                           engine::Space::Self);
+        if (target) target->Rotate(engine::math::kUp, (pointer.x - prevPos.x) / kPixelsPerDegree, engine::Space::Self);
         prevPos = pointer;
     }
 }

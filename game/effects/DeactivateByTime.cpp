@@ -5,10 +5,16 @@ PATROL_REFLECT(DeactivateByTime) {
     type.method("DeactivateThis", &DeactivateByTime::DeactivateThis);
 }
 
-void DeactivateByTime::OnEnable() { Invoke("DeactivateThis", DeactivateTime); }
+void DeactivateByTime::OnEnable() {
+    Invoke("DeactivateThis", DeactivateTime);
+}
 
 // Cancelled so a quick hide-and-show restarts the full time instead of
 // hiding early on the first activation's schedule.
-void DeactivateByTime::OnDisable() { CancelInvoke("DeactivateThis"); }
+void DeactivateByTime::OnDisable() {
+    CancelInvoke("DeactivateThis");
+}
 
-void DeactivateByTime::DeactivateThis() { gameObject().SetActive(false); }
+void DeactivateByTime::DeactivateThis() {
+    gameObject().SetActive(false);
+}

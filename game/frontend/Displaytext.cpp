@@ -1,10 +1,10 @@
 #include "game/frontend/Displaytext.h"
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Log.h"
 #include "game/frontend/SoundManagerCV.h"
 
 PATROL_REFLECT(Displaytext) {

@@ -20,9 +20,34 @@ constexpr int kRest = -100;
 
 // Semitones from A4, the synth's reference pitch.
 enum Pitch : int {
-    F2 = -28, G2 = -26, A2 = -24, As2 = -23, B2 = -22, C3 = -21, D3 = -19, E3 = -17, F3 = -16, G3 = -14, A3 = -12,
-    B3 = -10, C4 = -9, D4 = -7, E4 = -5, F4 = -4, Fs4 = -3, G4 = -2, A4 = 0, B4 = 2, C5 = 3,
-    D5 = 5, E5 = 7, F5 = 8, G5 = 10, A5 = 12, B5 = 14, C6 = 15,
+    F2 = -28,
+    G2 = -26,
+    A2 = -24,
+    As2 = -23,
+    B2 = -22,
+    C3 = -21,
+    D3 = -19,
+    E3 = -17,
+    F3 = -16,
+    G3 = -14,
+    A3 = -12,
+    B3 = -10,
+    C4 = -9,
+    D4 = -7,
+    E4 = -5,
+    F4 = -4,
+    Fs4 = -3,
+    G4 = -2,
+    A4 = 0,
+    B4 = 2,
+    C5 = 3,
+    D5 = 5,
+    E5 = 7,
+    F5 = 8,
+    G5 = 10,
+    A5 = 12,
+    B5 = 14,
+    C6 = 15,
 };
 
 struct Step {
@@ -37,11 +62,12 @@ struct Voice {
     float legato = 0.9f;  // share of each step that sounds, so repeated notes separate
 };
 
-size_t Frames(double seconds) { return static_cast<size_t>(std::lround(seconds * kSampleRate)); }
+size_t Frames(double seconds) {
+    return static_cast<size_t>(std::lround(seconds * kSampleRate));
+}
 
 // A line of consecutive steps from `start` seconds; returns where it ended.
-double AddLine(std::vector<float>& mix, std::span<const Step> steps, double beat, const Voice& voice,
-               double start) {
+double AddLine(std::vector<float>& mix, std::span<const Step> steps, double beat, const Voice& voice, double start) {
     std::vector<Note> notes;
     double t = 0;
     for (const Step& step : steps) {
@@ -56,14 +82,14 @@ double AddLine(std::vector<float>& mix, std::span<const Step> steps, double beat
 }
 
 // Chords held for `beatsEach` beats, one after another.
-void AddChords(std::vector<float>& mix, std::span<const std::array<int, 3>> chords, float beatsEach,
-               double beat, const Voice& voice) {
+void AddChords(std::vector<float>& mix, std::span<const std::array<int, 3>> chords, float beatsEach, double beat,
+               const Voice& voice) {
     std::vector<Note> notes;
     for (size_t i = 0; i < chords.size(); ++i)
         for (int pitch : chords[i])
             notes.push_back({static_cast<float>(static_cast<double>(i) * beatsEach * beat),
-                             static_cast<float>(beatsEach * beat * voice.legato),
-                             engine::synth::NoteFrequency(pitch), voice.amplitude, voice.waveform});
+                             static_cast<float>(beatsEach * beat * voice.legato), engine::synth::NoteFrequency(pitch),
+                             voice.amplitude, voice.waveform});
     engine::synth::MixInto(mix, engine::synth::Sequence(notes, kSampleRate, voice.envelope), 0);
 }
 
@@ -110,28 +136,29 @@ std::shared_ptr<engine::AudioClip> MenuMusic() {
     std::vector<float> mix(Frames(bars * 4 * beat));
 
     const std::array<std::array<int, 3>, bars> chords = {{
-        {C4, E4, G4}, {B3, D4, G4}, {C4, E4, A4}, {C4, F4, A4},
-        {C4, E4, G4}, {B3, D4, G4}, {C4, F4, A4}, {B3, D4, G4},
+        {C4, E4, G4},
+        {B3, D4, G4},
+        {C4, E4, A4},
+        {C4, F4, A4},
+        {C4, E4, G4},
+        {B3, D4, G4},
+        {C4, F4, A4},
+        {B3, D4, G4},
     }};
     AddChords(mix, chords, 4, beat, {Waveform::Triangle, 0.06f, {0.25f, 0.3f, 0.7f, 0.4f}, 0.98f});
 
     const std::array<int, bars> roots = {C3, G2, A2, F2, C3, G2, F2, G2};
     for (int bar = 0; bar < bars; ++bar) {
-        const std::array<Step, 4> bass = {{{roots[bar], 1.5f}, {roots[bar] + 12, 0.5f},
-                                           {roots[bar] + 7, 1}, {roots[bar], 1}}};
-        AddLine(mix, bass, beat, {Waveform::Triangle, 0.22f, {0.01f, 0.15f, 0.6f, 0.08f}, 0.85f},
-                bar * 4 * beat);
+        const std::array<Step, 4> bass = {
+            {{roots[bar], 1.5f}, {roots[bar] + 12, 0.5f}, {roots[bar] + 7, 1}, {roots[bar], 1}}};
+        AddLine(mix, bass, beat, {Waveform::Triangle, 0.22f, {0.01f, 0.15f, 0.6f, 0.08f}, 0.85f}, bar * 4 * beat);
     }
 
     const std::vector<Step> melody = {
-        {E5, 1}, {G5, 1}, {E5, 0.5f}, {D5, 0.5f}, {C5, 1},
-        {D5, 1.5f}, {B4, 0.5f}, {G4, 1}, {B4, 1},
-        {C5, 1}, {E5, 1}, {A5, 1}, {E5, 1},
-        {F5, 1.5f}, {E5, 0.5f}, {D5, 1}, {C5, 1},
-        {E5, 1}, {G5, 1}, {C6, 1}, {G5, 1},
-        {B5, 1}, {A5, 0.5f}, {G5, 0.5f}, {D5, 2},
-        {C5, 1}, {A4, 1}, {C5, 1}, {F5, 1},
-        {E5, 1}, {D5, 1}, {B4, 1}, {kRest, 1},
+        {E5, 1}, {G5, 1}, {E5, 0.5f}, {D5, 0.5f}, {C5, 1},    {D5, 1.5f}, {B4, 0.5f}, {G4, 1}, {B4, 1},
+        {C5, 1}, {E5, 1}, {A5, 1},    {E5, 1},    {F5, 1.5f}, {E5, 0.5f}, {D5, 1},    {C5, 1}, {E5, 1},
+        {G5, 1}, {C6, 1}, {G5, 1},    {B5, 1},    {A5, 0.5f}, {G5, 0.5f}, {D5, 2},    {C5, 1}, {A4, 1},
+        {C5, 1}, {F5, 1}, {E5, 1},    {D5, 1},    {B4, 1},    {kRest, 1},
     };
     AddLine(mix, melody, beat, {Waveform::Sine, 0.2f, {0.01f, 0.1f, 0.7f, 0.12f}, 0.88f}, 0);
 
@@ -152,22 +179,20 @@ std::shared_ptr<engine::AudioClip> GameplayMusic() {
     for (int bar = 0; bar < bars; ++bar) {
         std::array<Step, 8> bass{};
         for (size_t i = 0; i < bass.size(); ++i) bass[i] = {roots[bar] + (i == 6 ? 12 : 0), 0.5f};
-        AddLine(mix, bass, beat, {Waveform::Square, 0.09f, {0.003f, 0.08f, 0.5f, 0.03f}, 0.8f},
-                bar * 4 * beat);
+        AddLine(mix, bass, beat, {Waveform::Square, 0.09f, {0.003f, 0.08f, 0.5f, 0.03f}, 0.8f}, bar * 4 * beat);
     }
 
     const std::array<std::array<int, 3>, bars / 2> chords = {{{A3, C4, E4}, {F3, A3, C4}, {G3, C4, E4}, {G3, B3, D4}}};
     AddChords(mix, chords, 8, beat, {Waveform::Sawtooth, 0.025f, {0.4f, 0.5f, 0.6f, 0.5f}, 0.98f});
 
     const std::vector<Step> riff = {
-        {A4, 0.5f}, {C5, 0.5f}, {E5, 0.5f}, {A4, 0.5f}, {D5, 0.75f}, {C5, 0.75f}, {kRest, 0.5f},
-        {A4, 0.5f}, {C5, 0.5f}, {E5, 0.5f}, {G5, 0.5f}, {E5, 1}, {kRest, 1},
-        {F4, 0.5f}, {A4, 0.5f}, {C5, 0.5f}, {F5, 0.5f}, {E5, 0.75f}, {C5, 0.75f}, {kRest, 0.5f},
-        {F4, 0.5f}, {A4, 0.5f}, {C5, 0.5f}, {A4, 0.5f}, {C5, 1}, {kRest, 1},
-        {G4, 0.5f}, {C5, 0.5f}, {E5, 0.5f}, {G5, 0.5f}, {E5, 0.75f}, {D5, 0.75f}, {kRest, 0.5f},
-        {C5, 0.5f}, {E5, 0.5f}, {G5, 0.5f}, {C6, 0.5f}, {G5, 1}, {kRest, 1},
-        {G4, 0.5f}, {B4, 0.5f}, {D5, 0.5f}, {G5, 0.5f}, {F5, 0.75f}, {D5, 0.75f}, {kRest, 0.5f},
-        {B4, 0.5f}, {D5, 0.5f}, {E5, 1}, {E5, 1}, {kRest, 1},
+        {A4, 0.5f},    {C5, 0.5f},  {E5, 0.5f},  {A4, 0.5f},    {D5, 0.75f}, {C5, 0.75f},   {kRest, 0.5f}, {A4, 0.5f},
+        {C5, 0.5f},    {E5, 0.5f},  {G5, 0.5f},  {E5, 1},       {kRest, 1},  {F4, 0.5f},    {A4, 0.5f},    {C5, 0.5f},
+        {F5, 0.5f},    {E5, 0.75f}, {C5, 0.75f}, {kRest, 0.5f}, {F4, 0.5f},  {A4, 0.5f},    {C5, 0.5f},    {A4, 0.5f},
+        {C5, 1},       {kRest, 1},  {G4, 0.5f},  {C5, 0.5f},    {E5, 0.5f},  {G5, 0.5f},    {E5, 0.75f},   {D5, 0.75f},
+        {kRest, 0.5f}, {C5, 0.5f},  {E5, 0.5f},  {G5, 0.5f},    {C6, 0.5f},  {G5, 1},       {kRest, 1},    {G4, 0.5f},
+        {B4, 0.5f},    {D5, 0.5f},  {G5, 0.5f},  {F5, 0.75f},   {D5, 0.75f}, {kRest, 0.5f}, {B4, 0.5f},    {D5, 0.5f},
+        {E5, 1},       {E5, 1},     {kRest, 1},
     };
     AddLine(mix, riff, beat, {Waveform::Square, 0.06f, {0.005f, 0.1f, 0.5f, 0.05f}, 0.85f}, 0);
 

@@ -23,11 +23,20 @@ void SetChildActive(const engine::Transform& parent, size_t index, bool active) 
 
 void LevelLockingChecker::Start() {
     switch (PrefsManager::GetLevelMode()) {
-        case 0: LockingValue = PrefsManager::GetLevelLocking(); break;
-        case 1: LockingValue = PrefsManager::GetSnowLevelLocking(); break;
-        case 2: LockingValue = PrefsManager::GetStuntLevelLocking(); break;
-        case 3: LockingValue = PrefsManager::GetDRIFTLevelLocking(); break;
-        default: break;
+        case 0:
+            LockingValue = PrefsManager::GetLevelLocking();
+            break;
+        case 1:
+            LockingValue = PrefsManager::GetSnowLevelLocking();
+            break;
+        case 2:
+            LockingValue = PrefsManager::GetStuntLevelLocking();
+            break;
+        case 3:
+            LockingValue = PrefsManager::GetDRIFTLevelLocking();
+            break;
+        default:
+            break;
     }
     auto* button = GetComponent<engine::Button>();
     if (ID > LockingValue) {

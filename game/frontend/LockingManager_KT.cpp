@@ -14,10 +14,17 @@ constexpr size_t kLockIcon = 1;
 
 void LockingManager_KT::OnEnable() {
     switch (PrefsManager::GetLevelMode()) {
-        case 0: LockingValue = PrefsManager::GetLevelLocking(); break;
-        case 1: LockingValue = PrefsManager::GetSnowLevelLocking(); break;
-        case 2: LockingValue = PrefsManager::GetDesertLevelLocking(); break;
-        default: break;
+        case 0:
+            LockingValue = PrefsManager::GetLevelLocking();
+            break;
+        case 1:
+            LockingValue = PrefsManager::GetSnowLevelLocking();
+            break;
+        case 2:
+            LockingValue = PrefsManager::GetDesertLevelLocking();
+            break;
+        default:
+            break;
     }
     if (LockingValue < ID) return;
     const auto& children = transform().children();

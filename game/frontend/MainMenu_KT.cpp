@@ -88,7 +88,9 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void AddCoins(int coins) { PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + coins); }
+void AddCoins(int coins) {
+    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + coins);
+}
 
 // The three settings values wrap around: below 0 is 2, above 2 is 0.
 int Stepped(int current, int step) {
@@ -136,8 +138,8 @@ void MainMenu_KT::OnEnable() {
     }
     // The daily-rewards object may be built after the menu and not be active
     // yet while the scene activates, so inactive ones count.
-    services::DailyRewards* rewards = dailyRewards ? dailyRewards.get()
-                                                   : world().FindObjectOfType<services::DailyRewards>(true);
+    services::DailyRewards* rewards =
+        dailyRewards ? dailyRewards.get() : world().FindObjectOfType<services::DailyRewards>(true);
     if (rewards) {
         subscribedTo_ = rewards;
         claimToken_ = rewards->onClaim.Add([self = engine::Ref<MainMenu_KT>(this)](int day) {
@@ -152,7 +154,9 @@ void MainMenu_KT::OnDisable() {
     claimToken_ = 0;
 }
 
-void MainMenu_KT::Update() { ShowBalance(); }
+void MainMenu_KT::Update() {
+    ShowBalance();
+}
 
 void MainMenu_KT::ShowBalance() {
     const int balance = PrefsManager::GetCoinsValue();
@@ -191,8 +195,10 @@ void MainMenu_KT::ModeSelected(int modselect) {
     PrefsManager::SetGameMode("challange");
     PrefsManager::SetLevelMode(modselect);
     // The snow levels are played with the car already chosen.
-    if (modselect == 1) OpenLevelSelection();
-    else OpenGarage();
+    if (modselect == 1)
+        OpenLevelSelection();
+    else
+        OpenGarage();
 }
 
 void MainMenu_KT::OpenGarage() {
@@ -307,7 +313,9 @@ void MainMenu_KT::QuitBtnEvent() {
     ClickSound();
 }
 
-void MainMenu_KT::Yes() { engine::Application::Quit(); }
+void MainMenu_KT::Yes() {
+    engine::Application::Quit();
+}
 
 void MainMenu_KT::No() {
     SetActive(ExitDialog, false);
@@ -356,35 +364,64 @@ void MainMenu_KT::RewardedToUser() {
     Invoke("offitagain", kRewardedSeconds);
 }
 
-void MainMenu_KT::offitagain() { SetActive(rewarded, false); }
+void MainMenu_KT::offitagain() {
+    SetActive(rewarded, false);
+}
 
 void MainMenu_KT::Claim(int Day) {
     engine::Debug::Log("Day=" + std::to_string(Day));
     switch (Day) {
-        case 1: AddCoins(1000); break;
-        case 2: AddCoins(2000); break;
-        case 3: AddCoins(5000); break;
-        case 4: AddCoins(10000); break;
-        case 5: AddCoins(15000); break;
-        case 6: AddCoins(25000); break;
-        case 7: PrefsManager::SetPlayerState(3, 1); break;
-        default: break;
+        case 1:
+            AddCoins(1000);
+            break;
+        case 2:
+            AddCoins(2000);
+            break;
+        case 3:
+            AddCoins(5000);
+            break;
+        case 4:
+            AddCoins(10000);
+            break;
+        case 5:
+            AddCoins(15000);
+            break;
+        case 6:
+            AddCoins(25000);
+            break;
+        case 7:
+            PrefsManager::SetPlayerState(3, 1);
+            break;
+        default:
+            break;
     }
 }
 
-void MainMenu_KT::AcceptPolicy() { PrefsManager::SetPrivacyPolicy(1); }
+void MainMenu_KT::AcceptPolicy() {
+    PrefsManager::SetPrivacyPolicy(1);
+}
 
-void MainMenu_KT::Event_Privacy() { PlayMenuMusic(); }
+void MainMenu_KT::Event_Privacy() {
+    PlayMenuMusic();
+}
 
-void MainMenu_KT::Event_VisitWebsite() { PlayMenuMusic(); }
+void MainMenu_KT::Event_VisitWebsite() {
+    PlayMenuMusic();
+}
 
 void MainMenu_KT::ShowPrivacyDialog() {}
 
-void MainMenu_KT::PlayOneShot() { ClickSound(); }
+void MainMenu_KT::PlayOneShot() {
+    ClickSound();
+}
 
-void MainMenu_KT::ClickSound() { SoundManagerCV::PlayClickSound(); }
+void MainMenu_KT::ClickSound() {
+    SoundManagerCV::PlayClickSound();
+}
 
-void MainMenu_KT::ButtonSound() { ClickSound(); }
+void MainMenu_KT::ButtonSound() {
+    ClickSound();
+}
 
 void MainMenu_KT::PlayMenuMusic() {
     if (SoundManagerCV* sound = SoundManagerCV::Instance()) sound->PlayAudio(sound->menuSound);

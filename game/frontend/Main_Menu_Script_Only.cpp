@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioListener.h"
 
-PATROL_REFLECT(Main_Menu_Script_Only) { type.staticField("Main_INS", &Main_Menu_Script_Only::Main_INS); }
+PATROL_REFLECT(Main_Menu_Script_Only) {
+    type.staticField("Main_INS", &Main_Menu_Script_Only::Main_INS);
+}
 
 void Main_Menu_Script_Only::Start() {
     engine::AudioListener::SetPause(false);

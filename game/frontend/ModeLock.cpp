@@ -23,4 +23,6 @@ void ModeLock::Refresh() {
     if (auto* button = GetComponent<engine::Button>()) button->SetEnabled(unlocked);
 }
 
-void ModeLock::OnEnable() { Refresh(); }
+void ModeLock::OnEnable() {
+    Refresh();
+}

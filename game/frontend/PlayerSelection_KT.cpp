@@ -99,7 +99,9 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool interactabl
     if (button) button->SetInteractable(interactable);
 }
 
-void ClickSound() { SoundManagerCV::PlayClickSound(); }
+void ClickSound() {
+    SoundManagerCV::PlayClickSound();
+}
 
 void UnlockShowroomCamera() {
     if (CameraRotation_KT::MANGE) CameraRotation_KT::MANGE->isMainMenu = false;
@@ -135,14 +137,15 @@ void PlayerSelection_KT::GlideCamera() {
     if (!defaultPosition || !mainCamera || !cameraDefaultPosition) return;
     const float fraction = engine::math::Clamp01(engine::Time::timeScale() * kCameraGlidePerFrame);
     engine::Transform& camera = mainCamera->transform();
-    camera.SetPositionAndRotation(
-        engine::math::Lerp(camera.position(), cameraDefaultPosition->position(), fraction),
-        engine::math::Slerp(camera.rotation(), cameraDefaultPosition->rotation(), fraction));
+    camera.SetPositionAndRotation(engine::math::Lerp(camera.position(), cameraDefaultPosition->position(), fraction),
+                                  engine::math::Slerp(camera.rotation(), cameraDefaultPosition->rotation(), fraction));
 }
 
 // --- Browsing -----------------------------------------------------------------------
 
-bool PlayerSelection_KT::IsOwned(int val) const { return val == 0 || PrefsManager::GetPlayerState(val) != 0; }
+bool PlayerSelection_KT::IsOwned(int val) const {
+    return val == 0 || PrefsManager::GetPlayerState(val) != 0;
+}
 
 int PlayerSelection_KT::StoredVehicle(int stored, const char* key) const {
     if (IsVehicle(stored) || carCount() == 0) return stored;
@@ -221,8 +224,8 @@ void PlayerSelection_KT::ShowPlayerNow(int val) {
 
 void PlayerSelection_KT::UnlockSelectedDog() {
     if (ActivePlayervalue < 0 || ActivePlayervalue >= static_cast<int>(Prices.size())) {
-        engine::Debug::LogError("PlayerSelection_KT: no price for vehicle " + std::to_string(ActivePlayervalue) +
-                                " (" + std::to_string(Prices.size()) + " prices)");
+        engine::Debug::LogError("PlayerSelection_KT: no price for vehicle " + std::to_string(ActivePlayervalue) + " (" +
+                                std::to_string(Prices.size()) + " prices)");
         return;
     }
     UnlockDog(Prices[static_cast<size_t>(ActivePlayervalue)]);
@@ -231,8 +234,8 @@ void PlayerSelection_KT::UnlockSelectedDog() {
 void PlayerSelection_KT::UnlockDog(int dogVal) {
     ClickSound();
     if (!IsVehicle(ActivePlayervalue)) {
-        engine::Debug::LogError("PlayerSelection_KT: no vehicle " + std::to_string(ActivePlayervalue) +
-                                " to buy (" + std::to_string(carCount()) + " cars)");
+        engine::Debug::LogError("PlayerSelection_KT: no vehicle " + std::to_string(ActivePlayervalue) + " to buy (" +
+                                std::to_string(carCount()) + " cars)");
         return;
     }
     const int balance = PrefsManager::GetCoinsValue();
@@ -274,9 +277,13 @@ void PlayerSelection_KT::TestDrive() {
     SelectDogPlay();
 }
 
-void PlayerSelection_KT::OffNoCash() { SetActive(notCash, false); }
+void PlayerSelection_KT::OffNoCash() {
+    SetActive(notCash, false);
+}
 
-void PlayerSelection_KT::Offsuccess() { SetActive(successPannel, false); }
+void PlayerSelection_KT::Offsuccess() {
+    SetActive(successPannel, false);
+}
 
 // --- Level selection and leaving ------------------------------------------------------
 
@@ -340,8 +347,8 @@ void PlayerSelection_KT::LoadGamePlay() {
     SetActive(LOADING, true);
     auto* loader = LOADING ? LOADING->GetComponentInChildren<sceneloader::SceneLoader>(true) : nullptr;
     if (!loader) {
-        engine::Debug::LogError(std::string("PlayerSelection_KT: 'LOADING' holds no scene loader; ") +
-                                kGamePlayScene + " is not loaded");
+        engine::Debug::LogError(std::string("PlayerSelection_KT: 'LOADING' holds no scene loader; ") + kGamePlayScene +
+                                " is not loaded");
     } else if (loader->isLoading()) {
         return;  // already on its way: one load, one interstitial
     } else {
@@ -416,7 +423,9 @@ void PlayerSelection_KT::offengeinsound() {
     if (startengein) startengein->gameObject().SetActive(false);
 }
 
-void PlayerSelection_KT::cutmizationActive() { onCustomization.Invoke(*this, "onCustomization"); }
+void PlayerSelection_KT::cutmizationActive() {
+    onCustomization.Invoke(*this, "onCustomization");
+}
 
 // --- Customisation hand-over ---------------------------------------------------------------
 

@@ -4,8 +4,9 @@
 #include "engine/prefs/Prefs.h"
 
 PATROL_REFLECT(SoundManagerCV) {
-    type.staticProperty("Instance", [] { return engine::Ref<SoundManagerCV>(SoundManagerCV::Instance()); },
-                        [](engine::Ref<SoundManagerCV> manager) { SoundManagerCV::SetInstance(manager.get()); });
+    type.staticProperty(
+        "Instance", [] { return engine::Ref<SoundManagerCV>(SoundManagerCV::Instance()); },
+        [](engine::Ref<SoundManagerCV> manager) { SoundManagerCV::SetInstance(manager.get()); });
     type.field("resource", &SoundManagerCV::resource);
     type.field("BgSound", &SoundManagerCV::BgSound);
     type.field("menuSound", &SoundManagerCV::menuSound);
@@ -33,11 +34,17 @@ void PlayOn(engine::AudioSource* channel, std::shared_ptr<engine::AudioClip> cli
 
 }  // namespace
 
-SoundManagerCV* SoundManagerCV::Instance() { return instance_.get(); }
+SoundManagerCV* SoundManagerCV::Instance() {
+    return instance_.get();
+}
 
-void SoundManagerCV::SetInstance(SoundManagerCV* manager) { instance_ = manager; }
+void SoundManagerCV::SetInstance(SoundManagerCV* manager) {
+    instance_ = manager;
+}
 
-engine::AudioSource* SoundManagerCV::musicChannel() const { return GetComponent<engine::AudioSource>(); }
+engine::AudioSource* SoundManagerCV::musicChannel() const {
+    return GetComponent<engine::AudioSource>();
+}
 
 engine::AudioSource* SoundManagerCV::effectsChannel() const {
     return resource ? resource->GetComponent<engine::AudioSource>() : nullptr;
@@ -55,7 +62,9 @@ void SoundManagerCV::Awake() {
     if (isDeletePrefs) engine::Prefs::DeleteAll();
 }
 
-void SoundManagerCV::PlayAudio(std::shared_ptr<engine::AudioClip> clip) { PlayOn(musicChannel(), std::move(clip)); }
+void SoundManagerCV::PlayAudio(std::shared_ptr<engine::AudioClip> clip) {
+    PlayOn(musicChannel(), std::move(clip));
+}
 
 void SoundManagerCV::PlayOneShotSounds(std::shared_ptr<engine::AudioClip> clip) {
     PlayOn(effectsChannel(), std::move(clip));

@@ -27,14 +27,14 @@ class SoundManagerCV : public engine::Behaviour {
     static SoundManagerCV* Instance();
     static void SetInstance(SoundManagerCV* manager);
 
-    engine::Ref<engine::GameObject> resource;  // holds the effects channel
-    std::shared_ptr<engine::AudioClip> BgSound;        // gameplay music
-    std::shared_ptr<engine::AudioClip> menuSound;      // menu music
+    engine::Ref<engine::GameObject> resource;      // holds the effects channel
+    std::shared_ptr<engine::AudioClip> BgSound;    // gameplay music
+    std::shared_ptr<engine::AudioClip> menuSound;  // menu music
     std::shared_ptr<engine::AudioClip> click;
     std::shared_ptr<engine::AudioClip> LevelComplete;
     std::shared_ptr<engine::AudioClip> levelFail;
-    std::shared_ptr<engine::AudioClip> timer;          // countdown tick, looped
-    bool isDeletePrefs = false;  // wipe the whole store when it wakes
+    std::shared_ptr<engine::AudioClip> timer;  // countdown tick, looped
+    bool isDeletePrefs = false;                // wipe the whole store when it wakes
 
     static constexpr float kTimerVolume = 0.5f;
 

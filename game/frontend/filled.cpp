@@ -38,7 +38,9 @@ void filled::Update() {
     SetFill(fillAmount() + step / kFullBar);
 }
 
-float filled::fillAmount() const { return image ? image->fillAmount() : 0.0f; }
+float filled::fillAmount() const {
+    return image ? image->fillAmount() : 0.0f;
+}
 
 void filled::SetFill(float amount) {
     if (image) image->SetFillAmount(amount);

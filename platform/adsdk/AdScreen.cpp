@@ -49,8 +49,7 @@ std::optional<FullScreenView> AdScreen::FullScreen(double now) const {
     std::lock_guard lock(mutex_);
     if (!fullScreen_) return std::nullopt;
     const Presentation& p = *fullScreen_;
-    return FullScreenView{p.network,  p.format,     p.placement,
-                          p.openedAt, p.closableAt, Allowed(p, now)};
+    return FullScreenView{p.network, p.format, p.placement, p.openedAt, p.closableAt, Allowed(p, now)};
 }
 
 std::string AdScreen::Act(PlayerAction action, double now) {
@@ -59,13 +58,11 @@ std::string AdScreen::Act(PlayerAction action, double now) {
     const Presentation& p = *fullScreen_;
     const std::vector<PlayerAction> allowed = Allowed(p, now);
     if (std::find(allowed.begin(), allowed.end(), action) == allowed.end()) {
-        if (action == PlayerAction::Skip)
-            return "skip: only the second network's adverts can be skipped";
+        if (action == PlayerAction::Skip) return "skip: only the second network's adverts can be skipped";
         const std::string wait = Seconds(p.closableAt - p.openedAt);
         const std::string sofar = " (" + Seconds(now - p.openedAt) + " so far)";
         return IsRewarded(p.format)
-                   ? "close: a rewarded advert can be closed when its " + wait + " countdown ends" +
-                         sofar
+                   ? "close: a rewarded advert can be closed when its " + wait + " countdown ends" + sofar
                    : "close: the close button appears " + wait + " after the advert opened" + sofar;
     }
     if (action == PlayerAction::Click) {
@@ -89,8 +86,7 @@ void AdScreen::AddBanner(std::shared_ptr<BannerView> view) {
 void AdScreen::RemoveBanner(const BannerView& view) {
     std::shared_ptr<BannerView> removed;  // released after the lock
     std::lock_guard lock(mutex_);
-    auto it = std::find_if(banners_.begin(), banners_.end(),
-                           [&](const auto& b) { return b.get() == &view; });
+    auto it = std::find_if(banners_.begin(), banners_.end(), [&](const auto& b) { return b.get() == &view; });
     if (it == banners_.end()) return;
     removed = std::move(*it);
     banners_.erase(it);

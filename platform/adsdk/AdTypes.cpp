@@ -7,8 +7,8 @@
 namespace adsdk {
 namespace {
 
-constexpr std::array<const char*, kFormatCount> kFormatNames = {
-    "interstitial", "rewarded", "rewarded_interstitial", "banner", "app_open"};
+constexpr std::array<const char*, kFormatCount> kFormatNames = {"interstitial", "rewarded", "rewarded_interstitial",
+                                                                "banner", "app_open"};
 
 }  // namespace
 
@@ -37,8 +37,8 @@ bool IsRewarded(AdFormat format) {
 }
 
 std::string AdError::ToString() const {
-    return "{ \"Code\": " + std::to_string(GetCode()) + ", \"Message\": \"" + message +
-           "\", \"Domain\": \"" + domain + "\" }";
+    return "{ \"Code\": " + std::to_string(GetCode()) + ", \"Message\": \"" + message + "\", \"Domain\": \"" + domain +
+           "\" }";
 }
 
 std::string ResponseInfo::ToString() const {

@@ -3,8 +3,7 @@
 namespace adsdk {
 
 bool Serves(Network network, AdFormat format) {
-    return network == Network::Main || format == AdFormat::Interstitial ||
-           format == AdFormat::Rewarded;
+    return network == Network::Main || format == AdFormat::Interstitial || format == AdFormat::Rewarded;
 }
 
 }  // namespace adsdk

@@ -53,11 +53,10 @@ void ReadNetworks(const DataNode& networks, AdsConfig& config) {
         for (const auto& fmt : formats.json().items()) {
             const std::optional<AdFormat> format = ParseAdFormat(fmt.key());
             if (!format || !Serves(*network, *format)) {
-                formats.Fail(fmt.key(), *network == Network::Main
-                                            ? "unknown format (expected interstitial, rewarded, "
-                                              "rewarded_interstitial, banner or app_open)"
-                                            : "unknown format for the second network (expected "
-                                              "interstitial or rewarded)");
+                formats.Fail(fmt.key(), *network == Network::Main ? "unknown format (expected interstitial, rewarded, "
+                                                                    "rewarded_interstitial, banner or app_open)"
+                                                                  : "unknown format for the second network (expected "
+                                                                    "interstitial or rewarded)");
             }
             FormatBehaviour& b = config.For(*network, *format);
             b = ReadBehaviour(formats.Object(fmt.key()), b);
@@ -66,9 +65,8 @@ void ReadNetworks(const DataNode& networks, AdsConfig& config) {
 }
 
 void ReadIds(const DataNode& node, AdIds& ids) {
-    RequireKnownFields(
-        node, {"app_id", "interstitial", "rewarded", "rewarded_interstitial", "banner", "app_open",
-               "second_game_id", "second_interstitial", "second_rewarded"});
+    RequireKnownFields(node, {"app_id", "interstitial", "rewarded", "rewarded_interstitial", "banner", "app_open",
+                              "second_game_id", "second_interstitial", "second_rewarded"});
     ids.appId = node.Text("app_id", ids.appId);
     ids.interstitial = node.Text("interstitial", ids.interstitial);
     ids.rewarded = node.Text("rewarded", ids.rewarded);
@@ -82,8 +80,7 @@ void ReadIds(const DataNode& node, AdIds& ids) {
 
 void ReadInitialization(const DataNode& node, AdsConfig& config) {
     RequireKnownFields(node, {"latency_ms", "adapters", "second_network_fails"});
-    config.initializationLatencyMs =
-        node.Int("latency_ms", config.initializationLatencyMs, 0, kMaxDelayMs);
+    config.initializationLatencyMs = node.Int("latency_ms", config.initializationLatencyMs, 0, kMaxDelayMs);
     config.secondNetworkInitializationFails =
         node.Bool("second_network_fails", config.secondNetworkInitializationFails);
     if (!node.Has("adapters")) return;
@@ -95,8 +92,7 @@ void ReadInitialization(const DataNode& node, AdsConfig& config) {
 }
 
 void ReadConsent(const DataNode& node, ConsentBehaviour& c) {
-    RequireKnownFields(node, {"region", "form_available", "answer", "answer_delay_ms", "latency_ms",
-                              "update_fails"});
+    RequireKnownFields(node, {"region", "form_available", "answer", "answer_delay_ms", "latency_ms", "update_fails"});
     if (node.Has("region")) {
         const std::string region = node.Text("region");
         if (region != "eea" && region != "other")
@@ -143,8 +139,7 @@ AdsConfig LoadAdsConfig(const std::filesystem::path& dataDirectory, engine::LogS
         const engine::DataFile data = engine::DataFile::Load(file);
         return ParseAdsConfig(data.root());
     } catch (const engine::DataError& e) {
-        log.Write(engine::LogLevel::Error,
-                  std::string(e.what()) + "; using the default ad behaviour");
+        log.Write(engine::LogLevel::Error, std::string(e.what()) + "; using the default ad behaviour");
         return {};
     }
 }

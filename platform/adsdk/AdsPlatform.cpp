@@ -9,8 +9,7 @@
 namespace adsdk {
 
 AdsPlatform::AdsPlatform(engine::World& world, AdsOptions options)
-    : core_(std::make_shared<detail::SdkCore>(world,
-                                              LoadAdsConfig(options.dataDirectory, world.log()),
+    : core_(std::make_shared<detail::SdkCore>(world, LoadAdsConfig(options.dataDirectory, world.log()),
                                               options.delivery, SdkClock::SystemUnixMs())),
       sdk_(core_),
       second_(core_) {}
@@ -35,8 +34,7 @@ AdsConfig AdsPlatform::config() const {
     return core_->settings.Snapshot();
 }
 
-std::string AdsPlatform::Configure(Network network, AdFormat format,
-                                   const BehaviourChange& change) {
+std::string AdsPlatform::Configure(Network network, AdFormat format, const BehaviourChange& change) {
     return core_->settings.Change(network, format, change);
 }
 
@@ -48,7 +46,9 @@ std::vector<BannerState> AdsPlatform::Banners() const {
     return core_->screen.Banners();
 }
 
-void AdsPlatform::CopyBanners(std::vector<BannerState>& out) const { core_->screen.CopyBanners(out); }
+void AdsPlatform::CopyBanners(std::vector<BannerState>& out) const {
+    core_->screen.CopyBanners(out);
+}
 
 std::string AdsPlatform::ActOnFullScreen(PlayerAction action) {
     return core_->screen.Act(action, core_->clock.Now());

@@ -17,8 +17,8 @@ public:
     using LoadCallback = std::function<void(std::shared_ptr<AppOpenAd>, std::optional<AdError>)>;
 
     // `done` runs on the SDK thread with the advert, or an error, or (configured) neither.
-    static void Load(AdsSdk& sdk, std::string adUnitId, ScreenOrientation orientation,
-                     const AdRequest& request, LoadCallback done);
+    static void Load(AdsSdk& sdk, std::string adUnitId, ScreenOrientation orientation, const AdRequest& request,
+                     LoadCallback done);
     void Show() { Present(nullptr); }
     ScreenOrientation orientation() const { return orientation_; }
 

@@ -16,8 +16,7 @@ std::shared_ptr<BannerView> Make(AdsSdk& sdk, BannerState state) {
 
 }  // namespace
 
-std::shared_ptr<BannerView> BannerView::Create(AdsSdk& sdk, std::string adUnitId, AdSize size,
-                                               AdPosition position) {
+std::shared_ptr<BannerView> BannerView::Create(AdsSdk& sdk, std::string adUnitId, AdSize size, AdPosition position) {
     BannerState s;
     s.adUnitId = std::move(adUnitId);
     s.size = size;
@@ -25,8 +24,7 @@ std::shared_ptr<BannerView> BannerView::Create(AdsSdk& sdk, std::string adUnitId
     return Make(sdk, std::move(s));
 }
 
-std::shared_ptr<BannerView> BannerView::Create(AdsSdk& sdk, std::string adUnitId, AdSize size,
-                                               int x, int y) {
+std::shared_ptr<BannerView> BannerView::Create(AdsSdk& sdk, std::string adUnitId, AdSize size, int x, int y) {
     BannerState s;
     s.adUnitId = std::move(adUnitId);
     s.size = size;
@@ -41,8 +39,7 @@ BannerView::BannerView(std::weak_ptr<detail::SdkCore> core, BannerState state)
 
 void BannerView::Post(detail::SdkCore& core, std::function<void(BannerView&)> step) {
     core.mainThread.Post(
-        core.clock.Now(), [self = shared_from_this(), step = std::move(step)] { step(*self); },
-        this);
+        core.clock.Now(), [self = shared_from_this(), step = std::move(step)] { step(*self); }, this);
 }
 
 void BannerView::LoadAd(const AdRequest&) {

@@ -22,10 +22,8 @@ struct SdkCore;
 
 class BannerView : public std::enable_shared_from_this<BannerView> {
 public:
-    static std::shared_ptr<BannerView> Create(AdsSdk& sdk, std::string adUnitId, AdSize size,
-                                              AdPosition position);
-    static std::shared_ptr<BannerView> Create(AdsSdk& sdk, std::string adUnitId, AdSize size, int x,
-                                              int y);
+    static std::shared_ptr<BannerView> Create(AdsSdk& sdk, std::string adUnitId, AdSize size, AdPosition position);
+    static std::shared_ptr<BannerView> Create(AdsSdk& sdk, std::string adUnitId, AdSize size, int x, int y);
 
     Event<> OnBannerAdLoaded;
     Event<AdError> OnBannerAdLoadFailed;

@@ -10,18 +10,14 @@ namespace adsdk {
 namespace {
 
 double SteadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
 
 CallbackThread::CallbackThread(Delivery delivery, double steadyOffset)
-    : delivery_(delivery),
-      steadyOffset_(steadyOffset),
-      pumpedTo_(-std::numeric_limits<double>::infinity()) {
-    if (delivery == Delivery::Auto)
-        throw std::invalid_argument("CallbackThread: delivery must be Live or Pumped");
+    : delivery_(delivery), steadyOffset_(steadyOffset), pumpedTo_(-std::numeric_limits<double>::infinity()) {
+    if (delivery == Delivery::Auto) throw std::invalid_argument("CallbackThread: delivery must be Live or Pumped");
     thread_ = std::thread([this] { Run(); });
     // Read by other threads only after they reach this object through a lock.
     id_ = thread_.get_id();
@@ -55,8 +51,7 @@ void CallbackThread::Flush(double now) {
 void CallbackThread::Cancel(Key key) {
     std::vector<Item> dropped;  // destroyed after the lock is released
     std::unique_lock lock(mutex_);
-    auto kept = std::partition(queue_.begin(), queue_.end(),
-                               [key](const Item& item) { return item.key != key; });
+    auto kept = std::partition(queue_.begin(), queue_.end(), [key](const Item& item) { return item.key != key; });
     std::move(kept, queue_.end(), std::back_inserter(dropped));
     queue_.erase(kept, queue_.end());
     std::make_heap(queue_.begin(), queue_.end(), RunsLater{});

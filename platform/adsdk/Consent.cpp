@@ -65,8 +65,7 @@ void ConsentInformation::Update(const ConsentRequestParameters& parameters, Upda
     const bool asks = inEea && !parameters.tagForUnderAgeOfConsent;
     state_->AnswerLater(config.latencyMs, [config, asks, done](State& s, engine::World& world) {
         if (config.updateFails) {
-            if (done)
-                done(FormError{1, "Consent information update failed: the network is unreachable"});
+            if (done) done(FormError{1, "Consent information update failed: the network is unreachable"});
             return;
         }
         ConsentStatus next;
@@ -137,18 +136,15 @@ void ConsentForm::Show(ShowCallback done) {
     if (!core) return;
     if (used_.exchange(true)) {
         state->AnswerLater(0, [done](ConsentInformation::State&, engine::World&) {
-            if (done)
-                done(FormError{4, "This consent form has already been shown: load a new one"});
+            if (done) done(FormError{4, "This consent form has already been shown: load a new one"});
         });
         return;
     }
     const ConsentBehaviour config = core->settings.Snapshot().consent;
-    state->AnswerLater(
-        config.answerDelayMs, [config, done](ConsentInformation::State& s, engine::World& world) {
-            s.Remember(world,
-                       config.answerObtained ? ConsentStatus::Obtained : ConsentStatus::Required);
-            if (done) done(std::nullopt);
-        });
+    state->AnswerLater(config.answerDelayMs, [config, done](ConsentInformation::State& s, engine::World& world) {
+        s.Remember(world, config.answerObtained ? ConsentStatus::Obtained : ConsentStatus::Required);
+        if (done) done(std::nullopt);
+    });
 }
 
 }  // namespace adsdk

@@ -62,8 +62,7 @@ private:
 
 class ConsentForm {
 public:
-    using LoadCallback =
-        std::function<void(std::shared_ptr<ConsentForm>, std::optional<FormError>)>;
+    using LoadCallback = std::function<void(std::shared_ptr<ConsentForm>, std::optional<FormError>)>;
     using ShowCallback = std::function<void(std::optional<FormError>)>;
 
     // Delivers a form when the last update found one available, else an error.
@@ -71,8 +70,7 @@ public:
     // Once per form: the callback gets no error once the player has answered.
     void Show(ShowCallback done);
 
-    explicit ConsentForm(std::weak_ptr<ConsentInformation::State> state)
-        : state_(std::move(state)) {}
+    explicit ConsentForm(std::weak_ptr<ConsentInformation::State> state) : state_(std::move(state)) {}
 
 private:
     std::weak_ptr<ConsentInformation::State> state_;

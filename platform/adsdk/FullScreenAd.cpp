@@ -11,32 +11,27 @@ void LoadFullScreen(AdsSdk& sdk, AdFormat format, std::string adUnitId,
     const std::shared_ptr<SdkCore>& core = sdk.core();
     const FormatBehaviour b = core->settings.Behaviour(Network::Main, format);
     std::weak_ptr<SdkCore> weak = core;
-    core->mainThread.Post(core->DueIn(b.latencyMs), [weak, b, format, unit = std::move(adUnitId),
-                                                     made = std::move(made)] {
-        auto c = weak.lock();
-        if (!c) return;
-        if (unit.empty()) {
-            made(std::nullopt,
-                 AdError{ErrorCode::InvalidRequest, "Invalid request: the ad unit id is empty."});
-            return;
-        }
-        switch (b.fill) {
-            case FillMode::Fill:
-                made(AdOrigin{weak,
-                              format,
-                              unit,
-                              {c->NextResponseId(), c->ServingAdapter()},
-                              c->clock.Now()},
-                     std::nullopt);
-                break;
-            case FillMode::NoFill:
-                made(std::nullopt, AdError{ErrorCode::NoFill, "No fill."});
-                break;
-            case FillMode::Neither:
-                made(std::nullopt, std::nullopt);
-                break;
-        }
-    });
+    core->mainThread.Post(
+        core->DueIn(b.latencyMs), [weak, b, format, unit = std::move(adUnitId), made = std::move(made)] {
+            auto c = weak.lock();
+            if (!c) return;
+            if (unit.empty()) {
+                made(std::nullopt, AdError{ErrorCode::InvalidRequest, "Invalid request: the ad unit id is empty."});
+                return;
+            }
+            switch (b.fill) {
+                case FillMode::Fill:
+                    made(AdOrigin{weak, format, unit, {c->NextResponseId(), c->ServingAdapter()}, c->clock.Now()},
+                         std::nullopt);
+                    break;
+                case FillMode::NoFill:
+                    made(std::nullopt, AdError{ErrorCode::NoFill, "No fill."});
+                    break;
+                case FillMode::Neither:
+                    made(std::nullopt, std::nullopt);
+                    break;
+            }
+        });
 }
 
 }  // namespace detail
@@ -72,14 +67,11 @@ void FullScreenAd::Destroy() {
 
 void FullScreenAd::Post(detail::SdkCore& core, std::function<void(FullScreenAd&)> step) {
     core.mainThread.Post(
-        core.clock.Now(), [self = shared_from_this(), step = std::move(step)] { step(*self); },
-        this);
+        core.clock.Now(), [self = shared_from_this(), step = std::move(step)] { step(*self); }, this);
 }
 
 void FullScreenAd::Fail(detail::SdkCore& core, AdError error) {
-    Post(core, [error = std::move(error)](FullScreenAd& ad) {
-        ad.OnAdFullScreenContentFailed.Invoke(error);
-    });
+    Post(core, [error = std::move(error)](FullScreenAd& ad) { ad.OnAdFullScreenContentFailed.Invoke(error); });
 }
 
 void FullScreenAd::Present(std::function<void(const Reward&)> rewarded) {
@@ -96,8 +88,7 @@ void FullScreenAd::Present(std::function<void(const Reward&)> rewarded) {
         return;
     }
     if (core->settings.Behaviour(Network::Main, format()).openFails) {
-        Fail(*core,
-             {ErrorCode::PresentationFailed, "The ad failed to present full screen content."});
+        Fail(*core, {ErrorCode::PresentationFailed, "The ad failed to present full screen content."});
         return;
     }
 
@@ -110,8 +101,7 @@ void FullScreenAd::Present(std::function<void(const Reward&)> rewarded) {
     p.openedAt = core->clock.Now();
     p.closableAt = core->ClosableAt(format(), p.openedAt);
     p.clicked = [self, weakCore] {
-        if (auto c = weakCore.lock())
-            self->Post(*c, [](FullScreenAd& ad) { ad.OnAdClicked.Invoke(); });
+        if (auto c = weakCore.lock()) self->Post(*c, [](FullScreenAd& ad) { ad.OnAdClicked.Invoke(); });
     };
     p.ended = [self, weakCore, rewarded](bool finished) {
         auto c = weakCore.lock();

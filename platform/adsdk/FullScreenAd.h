@@ -42,11 +42,9 @@ template <class Ad, class... Extra>
 void LoadAs(AdsSdk& sdk, AdFormat format, std::string adUnitId,
             std::function<void(std::shared_ptr<Ad>, std::optional<AdError>)> done, Extra... extra) {
     LoadFullScreen(sdk, format, std::move(adUnitId),
-                   [done = std::move(done), extra...](std::optional<AdOrigin> origin,
-                                                      std::optional<AdError> error) {
+                   [done = std::move(done), extra...](std::optional<AdOrigin> origin, std::optional<AdError> error) {
                        if (!done) return;
-                       done(origin ? std::make_shared<Ad>(std::move(*origin), extra...) : nullptr,
-                            std::move(error));
+                       done(origin ? std::make_shared<Ad>(std::move(*origin), extra...) : nullptr, std::move(error));
                    });
 }
 }  // namespace detail

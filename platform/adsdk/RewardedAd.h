@@ -17,8 +17,7 @@ public:
     using RewardCallback = std::function<void(const Reward&)>;
 
     // `done` runs on the SDK thread with the advert, or an error, or (configured) neither.
-    static void Load(AdsSdk& sdk, std::string adUnitId, const AdRequest& request,
-                     LoadCallback done);
+    static void Load(AdsSdk& sdk, std::string adUnitId, const AdRequest& request, LoadCallback done);
     // `userEarnedReward` runs on the SDK thread.
     void Show(RewardCallback userEarnedReward) { Present(std::move(userEarnedReward)); }
     Reward GetRewardItem() const { return RewardOnOffer(); }

@@ -26,9 +26,7 @@ struct SdkCore {
     CallbackThread secondThread;  // the second network's callbacks
 
     double DueIn(int milliseconds) const { return clock.Now() + milliseconds / 1000.0; }
-    CallbackThread& ThreadOf(Network network) {
-        return network == Network::Main ? mainThread : secondThread;
-    }
+    CallbackThread& ThreadOf(Network network) { return network == Network::Main ? mainThread : secondThread; }
     // The application pause or resume, as the phone sends it around a
     // full-screen advert; it touches game objects, so it goes to the main thread.
     // Posted by the opening show and the closing action themselves, so pauses and

@@ -27,8 +27,7 @@ std::string Quoted(const std::string& placementId) {
 SecondNetwork::SecondNetwork(std::shared_ptr<adsdk::detail::SdkCore> core)
     : core_(std::move(core)), state_(std::make_shared<State>()) {}
 
-void SecondNetwork::Initialize(std::string gameId, bool testMode,
-                               InitializationListener* listener) {
+void SecondNetwork::Initialize(std::string gameId, bool testMode, InitializationListener* listener) {
     const adsdk::AdsConfig config = core_->settings.Snapshot();
     std::optional<std::pair<InitializationError, std::string>> failure;
     if (gameId.empty())
@@ -103,12 +102,9 @@ void SecondNetwork::Load(std::string placementId, LoadListener* listener) {
             auto fail = [&](LoadError error, const std::string& message) {
                 if (listener) listener->OnAdFailedToLoad(placementId, error, message);
             };
-            if (!started)
-                return fail(LoadError::InitializeFailed,
-                            "Load needs a successful Initialize first");
+            if (!started) return fail(LoadError::InitializeFailed, "Load needs a successful Initialize first");
             if (!known)
-                return fail(LoadError::InvalidArgument,
-                            "Placement " + Quoted(placementId) + " is not configured");
+                return fail(LoadError::InvalidArgument, "Placement " + Quoted(placementId) + " is not configured");
             if (fill == FillMode::NoFill)
                 return fail(LoadError::NoFill, "No fill for placement " + Quoted(placementId));
             if (fill == FillMode::Neither) return;
@@ -126,8 +122,8 @@ bool SecondNetwork::IsReady(const std::string& placementId) const {
     return state_->ready.count(placementId) > 0;
 }
 
-void SecondNetwork::ShowFailed(const std::string& placementId, ShowListener* listener,
-                               ShowError error, std::string message) {
+void SecondNetwork::ShowFailed(const std::string& placementId, ShowListener* listener, ShowError error,
+                               std::string message) {
     core_->secondThread.Post(
         core_->clock.Now(),
         [listener, placementId, error, message = std::move(message)] {
@@ -199,8 +195,7 @@ void SecondNetwork::Show(std::string placementId, ShowListener* listener) {
             std::lock_guard lock(state_->mutex);
             state_->ready.insert(placementId);  // it never played
         }
-        return ShowFailed(placementId, listener, ShowError::AlreadyShowing,
-                          "Another advert is already showing");
+        return ShowFailed(placementId, listener, ShowError::AlreadyShowing, "Another advert is already showing");
     }
     core.secondThread.Post(
         core.clock.Now(),

@@ -59,8 +59,7 @@ private:
 
     std::optional<adsdk::AdFormat> FormatOf(const std::string& placementId) const;
     void Forget(const void* listenerObject);
-    void ShowFailed(const std::string& placementId, ShowListener* listener, ShowError error,
-                    std::string message);
+    void ShowFailed(const std::string& placementId, ShowListener* listener, ShowError error, std::string message);
 
     std::shared_ptr<adsdk::detail::SdkCore> core_;
     std::shared_ptr<State> state_;

@@ -37,15 +37,13 @@ class LoadListener {
 public:
     virtual ~LoadListener() = default;
     virtual void OnAdLoaded(const std::string& placementId) = 0;
-    virtual void OnAdFailedToLoad(const std::string& placementId, LoadError error,
-                                  const std::string& message) = 0;
+    virtual void OnAdFailedToLoad(const std::string& placementId, LoadError error, const std::string& message) = 0;
 };
 
 class ShowListener {
 public:
     virtual ~ShowListener() = default;
-    virtual void OnShowFailure(const std::string& placementId, ShowError error,
-                               const std::string& message) = 0;
+    virtual void OnShowFailure(const std::string& placementId, ShowError error, const std::string& message) = 0;
     virtual void OnShowStart(const std::string& placementId) = 0;
     virtual void OnShowClick(const std::string& placementId) = 0;
     virtual void OnShowComplete(const std::string& placementId, ShowCompletionState state) = 0;

@@ -14,8 +14,7 @@ void AnalyticsClient::LogEvent(std::string_view name, const std::vector<Paramete
     EventJson event{{"sdk", "analytics"}, {"name", name}};
     if (!parameters.empty()) {
         EventJson params = EventJson::object();
-        for (const Parameter& p : parameters)
-            std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+        for (const Parameter& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
         event["params"] = std::move(params);
     }
     events_.Append(event);

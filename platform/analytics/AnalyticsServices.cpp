@@ -16,8 +16,8 @@ AnalyticsServices::AnalyticsServices(engine::World& world, AnalyticsOptions opti
       events_(In(options.dataDirectory, kEventFileName), world.log(), clock_),
       client_(events_, world.log()),
       playerStats_(events_, world.log(), std::move(options.playerStats)),
-      remoteConfig_(In(options.dataDirectory, kRemoteConfigFileName), options.remoteConfig, clock_,
-                    options.delivery, world.log()) {}
+      remoteConfig_(In(options.dataDirectory, kRemoteConfigFileName), options.remoteConfig, clock_, options.delivery,
+                    world.log()) {}
 
 AnalyticsServices& AnalyticsServices::Of(engine::World& world) {
     if (auto* found = world.GetSystem<AnalyticsServices>()) return *found;
@@ -26,8 +26,7 @@ AnalyticsServices& AnalyticsServices::Of(engine::World& world) {
 
 AnalyticsServices& AnalyticsServices::Install(engine::World& world, AnalyticsOptions options) {
     if (world.GetSystem<AnalyticsServices>())
-        throw std::logic_error(
-            "AnalyticsServices::Install: this world already has analytics services");
+        throw std::logic_error("AnalyticsServices::Install: this world already has analytics services");
     return world.AddSystem(std::make_unique<AnalyticsServices>(world, std::move(options)));
 }
 

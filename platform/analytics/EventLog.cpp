@@ -21,8 +21,7 @@ void EventLog::Append(const EventJson& fields) {
 
 std::vector<EventJson> EventLog::Take() {
     std::lock_guard lock(mutex_);
-    std::vector<EventJson> out(std::make_move_iterator(unread_.begin()),
-                               std::make_move_iterator(unread_.end()));
+    std::vector<EventJson> out(std::make_move_iterator(unread_.begin()), std::make_move_iterator(unread_.end()));
     unread_.clear();
     return out;
 }
@@ -34,8 +33,7 @@ void EventLog::WriteLocked(const std::string& line) {
         if (!out_) return FailLocked("cannot be opened", errno);
     }
     std::FILE* out = out_.get();
-    if (std::fputs(line.c_str(), out) == EOF || std::fputc('\n', out) == EOF ||
-        std::fflush(out) != 0) {
+    if (std::fputs(line.c_str(), out) == EOF || std::fputc('\n', out) == EOF || std::fflush(out) != 0) {
         FailLocked("cannot be written", errno);
     }
 }

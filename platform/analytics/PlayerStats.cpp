@@ -12,12 +12,11 @@ const char* NameIn(const std::array<const char*, N>& names, E value) {
 }
 
 constexpr std::array<const char*, 3> kStatuses = {"start", "complete", "fail"};
-constexpr std::array<const char*, 7> kActions = {
-    "undefined", "clicked", "show", "failed_show", "reward_received", "request", "loaded"};
-constexpr std::array<const char*, 7> kTypes = {
-    "undefined", "video", "rewarded_video", "playable", "interstitial", "offer_wall", "banner"};
-constexpr std::array<const char*, 6> kSeverities = {"undefined", "debug", "info",
-                                                    "warning",   "error", "critical"};
+constexpr std::array<const char*, 7> kActions = {"undefined",       "clicked", "show",  "failed_show",
+                                                 "reward_received", "request", "loaded"};
+constexpr std::array<const char*, 7> kTypes = {"undefined",    "video",      "rewarded_video", "playable",
+                                               "interstitial", "offer_wall", "banner"};
+constexpr std::array<const char*, 6> kSeverities = {"undefined", "debug", "info", "warning", "error", "critical"};
 
 }  // namespace
 
@@ -35,40 +34,32 @@ const char* ToString(ErrorSeverity severity) {
 }
 
 void PlayerStats::Initialize() {
-    const char* missing = settings_.gameKey.empty()     ? "game key"
-                          : settings_.secretKey.empty() ? "secret key"
-                                                        : nullptr;
+    const char* missing = settings_.gameKey.empty() ? "game key" : settings_.secretKey.empty() ? "secret key" : nullptr;
     if (missing) {
-        log_.Write(engine::LogLevel::Error, std::string("PlayerStats: cannot initialise: the ") +
-                                                missing + " is empty in its settings");
+        log_.Write(engine::LogLevel::Error,
+                   std::string("PlayerStats: cannot initialise: the ") + missing + " is empty in its settings");
         return;
     }
     if (initialized_.exchange(true)) return;
-    log_.Write(engine::LogLevel::Info,
-               "PlayerStats: initialised for game key " + settings_.gameKey);
+    log_.Write(engine::LogLevel::Info, "PlayerStats: initialised for game key " + settings_.gameKey);
 }
 
 bool PlayerStats::Refuse(const char* kind, std::optional<std::string> problem) {
     if (!problem && !initialized()) problem = "Initialize has not been called";
     if (!problem) return false;
-    log_.Write(engine::LogLevel::Warning,
-               std::string("PlayerStats: ") + kind + " event dropped: " + *problem);
+    log_.Write(engine::LogLevel::Warning, std::string("PlayerStats: ") + kind + " event dropped: " + *problem);
     return true;
 }
 
-void PlayerStats::AddProgressionEvent(ProgressionStatus status, std::string_view progression,
-                                      int score) {
+void PlayerStats::AddProgressionEvent(ProgressionStatus status, std::string_view progression, int score) {
     std::optional<std::string> problem;
     if (progression.empty()) problem = "the progression name is empty";
     if (Refuse("progression", problem)) return;
-    events_.Append({{"sdk", "progression"},
-                    {"status", ToString(status)},
-                    {"progression", progression},
-                    {"score", score}});
+    events_.Append(
+        {{"sdk", "progression"}, {"status", ToString(status)}, {"progression", progression}, {"score", score}});
 }
 
-void PlayerStats::AddAdEvent(AdAction action, AdType type, std::string_view network,
-                             std::string_view placement) {
+void PlayerStats::AddAdEvent(AdAction action, AdType type, std::string_view network, std::string_view placement) {
     std::optional<std::string> problem;
     if (action == AdAction::Undefined)
         problem = "the ad action is undefined";

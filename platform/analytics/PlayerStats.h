@@ -45,8 +45,7 @@ public:
     bool initialized() const { return initialized_.load(); }
 
     void AddProgressionEvent(ProgressionStatus status, std::string_view progression, int score);
-    void AddAdEvent(AdAction action, AdType type, std::string_view network,
-                    std::string_view placement);
+    void AddAdEvent(AdAction action, AdType type, std::string_view network, std::string_view placement);
     void AddErrorEvent(ErrorSeverity severity, std::string_view message);
 
 private:

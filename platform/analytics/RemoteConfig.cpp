@@ -21,8 +21,7 @@ std::string AsText(const DefaultValue& value) {
 }  // namespace
 
 RemoteConfig::RemoteConfig(std::filesystem::path serverFile, RemoteConfigSettings settings,
-                           const adsdk::SdkClock& clock, adsdk::Delivery delivery,
-                           engine::LogSink& log)
+                           const adsdk::SdkClock& clock, adsdk::Delivery delivery, engine::LogSink& log)
     : serverFile_(std::move(serverFile)),
       settings_(settings),
       clock_(clock),
@@ -33,8 +32,7 @@ RemoteConfig::~RemoteConfig() {
     thread_.Stop();
 }
 
-void RemoteConfig::SetDefaultsAsync(const std::map<std::string, DefaultValue>& defaults,
-                                    std::function<void()> done) {
+void RemoteConfig::SetDefaultsAsync(const std::map<std::string, DefaultValue>& defaults, std::function<void()> done) {
     {
         std::lock_guard lock(mutex_);
         defaults_.clear();
@@ -67,11 +65,10 @@ RemoteConfig::Fetch RemoteConfig::Plan(double cacheExpirationSeconds) {
 
 void RemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(TaskState)> done) {
     const Fetch fetch = Plan(cacheExpirationSeconds);
-    thread_.Post(fetch.at + settings_.fetchLatencyMs / 1000.0,
-                 [this, fetch, done = std::move(done)] {
-                     const TaskState state = Complete(fetch);
-                     if (done) done(state);
-                 });
+    thread_.Post(fetch.at + settings_.fetchLatencyMs / 1000.0, [this, fetch, done = std::move(done)] {
+        const TaskState state = Complete(fetch);
+        if (done) done(state);
+    });
 }
 
 TaskState RemoteConfig::Complete(const Fetch& fetch) {
@@ -80,10 +77,9 @@ TaskState RemoteConfig::Complete(const Fetch& fetch) {
     std::lock_guard lock(mutex_);
     const bool good = fetch.path == FetchPath::Cache || values.has_value();
     info_.lastFetchStatus = good ? LastFetchStatus::Success : LastFetchStatus::Failure;
-    info_.lastFetchFailureReason = good ? FetchFailureReason::Invalid
-                                   : fetch.path == FetchPath::Throttled
-                                       ? FetchFailureReason::Throttled
-                                       : FetchFailureReason::Error;
+    info_.lastFetchFailureReason = good                                 ? FetchFailureReason::Invalid
+                                   : fetch.path == FetchPath::Throttled ? FetchFailureReason::Throttled
+                                                                        : FetchFailureReason::Error;
     if (fetch.path == FetchPath::Throttled) info_.throttledEndTimeMs = fetch.throttledEndMs;
     if (values) {
         fetched_ = std::move(*values);
@@ -114,8 +110,7 @@ std::optional<RemoteConfig::Values> RemoteConfig::ReadServer() const {
         }
         return out;
     } catch (const engine::DataError& e) {
-        log_.Write(engine::LogLevel::Error,
-                   std::string(e.what()) + "; the remote configuration fetch failed");
+        log_.Write(engine::LogLevel::Error, std::string(e.what()) + "; the remote configuration fetch failed");
         return std::nullopt;
     }
 }
@@ -138,8 +133,7 @@ void RemoteConfig::ActivateAsync(std::function<void(bool activated)> done) {
 ConfigValue RemoteConfig::GetValue(const std::string& key) const {
     std::lock_guard lock(mutex_);
     if (auto it = active_.find(key); it != active_.end()) return {it->second, ValueSource::Remote};
-    if (auto it = defaults_.find(key); it != defaults_.end())
-        return {it->second, ValueSource::Default};
+    if (auto it = defaults_.find(key); it != defaults_.end()) return {it->second, ValueSource::Default};
     return {};
 }
 

@@ -55,14 +55,13 @@ using DefaultValue = std::variant<bool, int64_t, double, std::string>;
 class RemoteConfig {
 public:
     // `serverFile` empty: no server (every fetch that reaches it fails, reason error).
-    RemoteConfig(std::filesystem::path serverFile, RemoteConfigSettings settings,
-                 const adsdk::SdkClock& clock, adsdk::Delivery delivery, engine::LogSink& log);
+    RemoteConfig(std::filesystem::path serverFile, RemoteConfigSettings settings, const adsdk::SdkClock& clock,
+                 adsdk::Delivery delivery, engine::LogSink& log);
     ~RemoteConfig();
     RemoteConfig(const RemoteConfig&) = delete;
     RemoteConfig& operator=(const RemoteConfig&) = delete;
 
-    void SetDefaultsAsync(const std::map<std::string, DefaultValue>& defaults,
-                          std::function<void()> done);
+    void SetDefaultsAsync(const std::map<std::string, DefaultValue>& defaults, std::function<void()> done);
     void FetchAsync(double cacheExpirationSeconds, std::function<void(TaskState)> done);
     // `done` gets whether fetched values not yet active became active.
     void ActivateAsync(std::function<void(bool activated)> done);

@@ -10,7 +10,9 @@ PATROL_REFLECT(OnScreenControls) {
     type.field("sensitivity", &OnScreenControls::sensitivity);
 }
 
-float OnScreenControls::GetAxis(std::string_view name) { return engine::Input::GetAxis(name); }
+float OnScreenControls::GetAxis(std::string_view name) {
+    return engine::Input::GetAxis(name);
+}
 
 void OnScreenControls::Feed(engine::Vector2 value) {
     look_ = value;
@@ -25,9 +27,13 @@ void OnScreenControls::Look(engine::Vector2 pixels) {
     movedThisFrame_ = true;
 }
 
-void OnScreenControls::OnDrag(const engine::PointerEventData& data) { Look(data.delta); }
+void OnScreenControls::OnDrag(const engine::PointerEventData& data) {
+    Look(data.delta);
+}
 
-void OnScreenControls::OnPointerUp(const engine::PointerEventData&) { Feed(engine::Vector2{0}); }
+void OnScreenControls::OnPointerUp(const engine::PointerEventData&) {
+    Feed(engine::Vector2{0});
+}
 
 void OnScreenControls::LateUpdate() {
     // Fed values are latched at the next frame start: a motion fed in this

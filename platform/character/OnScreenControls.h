@@ -15,9 +15,7 @@ namespace character {
 inline constexpr std::string_view kLookAxisX = "Camera X";
 inline constexpr std::string_view kLookAxisY = "Camera Y";
 
-class OnScreenControls final : public engine::Behaviour,
-                               public engine::IDragHandler,
-                               public engine::IPointerUpHandler {
+class OnScreenControls final : public engine::Behaviour, public engine::IDragHandler, public engine::IPointerUpHandler {
     PATROL_OBJECT(OnScreenControls, engine::Behaviour);
 
     float sensitivity = 0.05f;  // axis units per pixel per frame

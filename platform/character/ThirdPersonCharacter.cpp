@@ -53,7 +53,9 @@ void ThirdPersonCharacter::OnDisable() {
     if (body_ && !body_->isKinematic()) body_->SetVelocity(Vector3{0, body_->velocity().y, 0});
 }
 
-Vector3 ThirdPersonCharacter::velocity() const { return body_ ? body_->velocity() : Vector3{0}; }
+Vector3 ThirdPersonCharacter::velocity() const {
+    return body_ ? body_->velocity() : Vector3{0};
+}
 
 void ThirdPersonCharacter::ProbeGround() {
     const float halfHeight = std::max(capsule_->height() * 0.5f, capsule_->radius());

@@ -27,14 +27,14 @@ inline constexpr int kCharacterLayer = 9;
 class ThirdPersonCharacter final : public engine::Behaviour {
     PATROL_OBJECT(ThirdPersonCharacter, engine::Behaviour);
 
-    float walkSpeed = 2.2f;      // m/s
+    float walkSpeed = 2.2f;  // m/s
     float runSpeed = 5.5f;
-    float acceleration = 20;     // m/s^2 on the ground
-    float airControl = 0.2f;     // share of acceleration in the air
-    float jumpSpeed = 5;         // m/s upwards
-    float stepOffset = 0.35f;    // highest kerb climbed without a jump
-    float turnSpeed = 540;       // degrees per second
-    bool readPlayerInput = true; // axes and keys; off when a game script sets the inputs
+    float acceleration = 20;                         // m/s^2 on the ground
+    float airControl = 0.2f;                         // share of acceleration in the air
+    float jumpSpeed = 5;                             // m/s upwards
+    float stepOffset = 0.35f;                        // highest kerb climbed without a jump
+    float turnSpeed = 540;                           // degrees per second
+    bool readPlayerInput = true;                     // axes and keys; off when a game script sets the inputs
     engine::Ref<engine::Transform> cameraTransform;  // movement is relative to its heading
     engine::LayerMask groundMask = engine::kAllLayers;
 

@@ -29,14 +29,20 @@ void VirtualJoystick::SetValue(engine::Vector2 stick) {
     if (knob) knob->SetAnchoredPosition(stick * radius);
 }
 
-void VirtualJoystick::OnPointerDown(const engine::PointerEventData& data) { OnDrag(data); }
+void VirtualJoystick::OnPointerDown(const engine::PointerEventData& data) {
+    OnDrag(data);
+}
 
 void VirtualJoystick::OnDrag(const engine::PointerEventData& data) {
     SetValue(radius > 0 ? (data.position - Centre()) / radius : engine::Vector2{0});
 }
 
-void VirtualJoystick::OnPointerUp(const engine::PointerEventData&) { SetValue(engine::Vector2{0}); }
+void VirtualJoystick::OnPointerUp(const engine::PointerEventData&) {
+    SetValue(engine::Vector2{0});
+}
 
-void VirtualJoystick::OnDisable() { SetValue(engine::Vector2{0}); }
+void VirtualJoystick::OnDisable() {
+    SetValue(engine::Vector2{0});
+}
 
 }  // namespace character

@@ -12,8 +12,12 @@ PATROL_REFLECT(MapMarker) {
     type.field("color", &MapMarker::color);
 }
 
-void MapMarker::OnEnable() { MarkerRegistry::Of(world()).Add(*this); }
-void MapMarker::OnDisable() { MarkerRegistry::Of(world()).Remove(*this); }
+void MapMarker::OnEnable() {
+    MarkerRegistry::Of(world()).Add(*this);
+}
+void MapMarker::OnDisable() {
+    MarkerRegistry::Of(world()).Remove(*this);
+}
 
 MarkerRegistry& MarkerRegistry::Of(engine::World& world) {
     if (auto* found = world.GetSystem<MarkerRegistry>()) return *found;
@@ -24,7 +28,9 @@ void MarkerRegistry::Add(MapMarker& marker) {
     if (std::find(markers_.begin(), markers_.end(), &marker) == markers_.end()) markers_.push_back(&marker);
 }
 
-void MarkerRegistry::Remove(MapMarker& marker) { std::erase(markers_, &marker); }
+void MarkerRegistry::Remove(MapMarker& marker) {
+    std::erase(markers_, &marker);
+}
 
 void MarkerRegistry::OnComponentDestroyed(engine::World&, engine::Component& component) {
     if (auto* marker = dynamic_cast<MapMarker*>(&component)) Remove(*marker);

@@ -35,7 +35,9 @@ engine::Vector2 Minimap::MapPosition(const engine::Vector3& world) const {
     return flat * (radiusPixels / std::max(1.0f, metresShown));
 }
 
-bool Minimap::IsOnMap(const engine::Vector3& world) const { return glm::length(MapPosition(world)) <= radiusPixels; }
+bool Minimap::IsOnMap(const engine::Vector3& world) const {
+    return glm::length(MapPosition(world)) <= radiusPixels;
+}
 
 void Minimap::Awake() {
     if (!GetComponent<engine::RectTransform>()) gameObject().AddComponent<engine::RectTransform>();
@@ -54,8 +56,10 @@ engine::Image& Minimap::Icon(std::vector<engine::Ref<engine::Image>>& pool, size
         rect.SetSizeDelta(engine::Vector2{size, size});
         rect.SetAnchors(engine::Vector2{0.5f}, engine::Vector2{0.5f});
         auto* image = rect.gameObject().AddComponent<engine::Image>();
-        if (pool.size() <= index) pool.emplace_back(image);
-        else pool[index] = engine::Ref<engine::Image>(image);
+        if (pool.size() <= index)
+            pool.emplace_back(image);
+        else
+            pool[index] = engine::Ref<engine::Image>(image);
     }
     return *pool[index];
 }
@@ -86,7 +90,8 @@ void Minimap::LateUpdate() {
         Place(icon, markers[i]->transform().position(), visibleMarkers_);
     }
     for (size_t i = markers.size(); i < markerIcons_.size(); ++i)
-        if (markerIcons_[i] && markerIcons_[i]->gameObject().activeSelf()) markerIcons_[i]->gameObject().SetActive(false);
+        if (markerIcons_[i] && markerIcons_[i]->gameObject().activeSelf())
+            markerIcons_[i]->gameObject().SetActive(false);
 }
 
 }  // namespace navigation

@@ -26,7 +26,9 @@ PATROL_REFLECT(NavigationHud) {
 }
 
 namespace {
-float YawOf(const engine::Vector3& v) { return glm::degrees(std::atan2(v.x, v.z)); }
+float YawOf(const engine::Vector3& v) {
+    return glm::degrees(std::atan2(v.x, v.z));
+}
 }  // namespace
 
 void NavigationHud::Refresh() {
@@ -58,6 +60,8 @@ void NavigationHud::Refresh() {
     }
 }
 
-void NavigationHud::LateUpdate() { Refresh(); }
+void NavigationHud::LateUpdate() {
+    Refresh();
+}
 
 }  // namespace navigation

@@ -23,7 +23,9 @@ PATROL_REFLECT(SceneLoader) {
     type.method("LoadScene", &SceneLoader::LoadScene);
 }
 
-SceneLoader* SceneLoader::Find() { return engine::FindObjectOfType<SceneLoader>(); }
+SceneLoader* SceneLoader::Find() {
+    return engine::FindObjectOfType<SceneLoader>();
+}
 
 void SceneLoader::Awake() {
     if (state_ == State::Idle) SetCanvasVisible(false);
@@ -36,8 +38,7 @@ void SceneLoader::LoadScene(std::string name) {
         return;
     }
     if (isLoading()) {
-        engine::Debug::LogWarning("SceneLoader: already loading '" + scene_ + "'; '" + name +
-                                  "' is not loaded");
+        engine::Debug::LogWarning("SceneLoader: already loading '" + scene_ + "'; '" + name + "' is not loaded");
         return;
     }
     scene_ = std::move(name);

@@ -21,8 +21,8 @@ RectTransform& Stretch(RectTransform& rect) {
     return rect;
 }
 
-RectTransform& Place(engine::World& world, std::string name, engine::Transform& parent,
-                     Vector2 anchor, Vector2 position, Vector2 size) {
+RectTransform& Place(engine::World& world, std::string name, engine::Transform& parent, Vector2 anchor,
+                     Vector2 position, Vector2 size) {
     RectTransform& rect = engine::CreateUiObject(world, std::move(name), &parent);
     rect.SetAnchors(anchor, anchor);
     rect.SetAnchoredPosition(position);
@@ -30,8 +30,8 @@ RectTransform& Place(engine::World& world, std::string name, engine::Transform& 
     return rect;
 }
 
-engine::Text& Label(engine::World& world, std::string name, engine::Transform& parent, Vector2 position,
-                    Vector2 size, std::string text, int fontSize) {
+engine::Text& Label(engine::World& world, std::string name, engine::Transform& parent, Vector2 position, Vector2 size,
+                    std::string text, int fontSize) {
     RectTransform& rect = Place(world, std::move(name), parent, {0.5f, 0.5f}, position, size);
     auto* label = rect.gameObject().AddComponent<engine::Text>();
     label->SetText(std::move(text));

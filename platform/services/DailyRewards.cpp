@@ -66,9 +66,13 @@ std::chrono::system_clock::time_point DailyRewards::Now() const {
     return clock_ ? clock_() : std::chrono::system_clock::now();
 }
 
-bool DailyRewards::IsRewardAvailable() const { return StateAt(Now()).available; }
+bool DailyRewards::IsRewardAvailable() const {
+    return StateAt(Now()).available;
+}
 
-int DailyRewards::currentDay() const { return StateAt(Now()).day; }
+int DailyRewards::currentDay() const {
+    return StateAt(Now()).day;
+}
 
 int DailyRewards::TakeDoubleAmount() {
     if (doubleTaken_) return 0;
@@ -100,8 +104,7 @@ void DailyRewards::Start() {
 
 void DailyRewards::Update() {
     if (!isPanelOpen()) return;
-    const auto second =
-        std::chrono::duration_cast<std::chrono::seconds>(Now().time_since_epoch()).count();
+    const auto second = std::chrono::duration_cast<std::chrono::seconds>(Now().time_since_epoch()).count();
     if (second == shownSecond_) return;
     // Once a second: the countdown moves, and at midnight the next day opens.
     shownSecond_ = second;
@@ -145,7 +148,9 @@ void DailyRewards::ClosePanel() {
     if (panel) panel->SetActive(false);
 }
 
-bool DailyRewards::isPanelOpen() const { return panel && panel->activeInHierarchy(); }
+bool DailyRewards::isPanelOpen() const {
+    return panel && panel->activeInHierarchy();
+}
 
 void DailyRewards::Refresh() {
     const auto now = Now();
@@ -155,16 +160,17 @@ void DailyRewards::Refresh() {
         if (!tile) continue;
         const int day = static_cast<int>(i) + 1;
         engine::Color color = kTileColor;
-        if (day == state.day) color = state.available ? kTodayColor : kClaimedTodayColor;
-        else if (day < state.day) color = kClaimedColor;
+        if (day == state.day)
+            color = state.available ? kTodayColor : kClaimedTodayColor;
+        else if (day < state.day)
+            color = kClaimedColor;
         tile->SetColor(color);
     }
     for (size_t i = 0; i < dayRewardTexts.size() && i < rewardLabels.size(); ++i)
         if (engine::Text* text = dayRewardTexts[i].get()) text->SetText(rewardLabels[i]);
     if (claimButton) claimButton->SetInteractable(state.available);
     // A prize that is not coins (day 7's car) has nothing to double.
-    if (doubleClaimButton)
-        doubleClaimButton->gameObject().SetActive(state.available && RewardCoins(state.day) > 0);
+    if (doubleClaimButton) doubleClaimButton->gameObject().SetActive(state.available && RewardCoins(state.day) > 0);
     if (!statusText) return;
     if (state.available) {
         statusText->SetText("Day " + std::to_string(state.day) + " reward ready");
@@ -172,8 +178,7 @@ void DailyRewards::Refresh() {
     }
     const long long left = std::chrono::duration_cast<std::chrono::seconds>(StartOfNextLocalDay(now) - now).count();
     char text[48];
-    std::snprintf(text, sizeof text, "Next reward in %02lld:%02lld:%02lld", left / 3600, left / 60 % 60,
-                  left % 60);
+    std::snprintf(text, sizeof text, "Next reward in %02lld:%02lld:%02lld", left / 3600, left / 60 % 60, left % 60);
     statusText->SetText(text);
 }
 

@@ -19,8 +19,8 @@ RectTransform& Stretch(RectTransform& rect) {
     return rect;
 }
 
-engine::Image& Box(engine::World& world, std::string name, engine::Transform& parent, Vector2 position,
-                   Vector2 size, Color color, std::string sprite = {}) {
+engine::Image& Box(engine::World& world, std::string name, engine::Transform& parent, Vector2 position, Vector2 size,
+                   Color color, std::string sprite = {}) {
     auto* image = engine::CreateUiObject(world, std::move(name), &parent, position, size)
                       .gameObject()
                       .AddComponent<engine::Image>();
@@ -29,8 +29,8 @@ engine::Image& Box(engine::World& world, std::string name, engine::Transform& pa
     return *image;
 }
 
-engine::Text& Label(engine::World& world, std::string name, engine::Transform& parent, Vector2 position,
-                    Vector2 size, std::string text, int fontSize) {
+engine::Text& Label(engine::World& world, std::string name, engine::Transform& parent, Vector2 position, Vector2 size,
+                    std::string text, int fontSize) {
     auto* label = engine::CreateUiObject(world, std::move(name), &parent, position, size)
                       .gameObject()
                       .AddComponent<engine::Text>();
@@ -43,9 +43,9 @@ engine::Text& Label(engine::World& world, std::string name, engine::Transform& p
 }
 
 // A button bound by name to an operation of `rewards`, as a scene binds it.
-engine::Button& ActionButton(engine::World& world, std::string name, engine::Transform& parent,
-                             Vector2 position, Vector2 size, Color color, std::string caption,
-                             DailyRewards& rewards, std::string operation) {
+engine::Button& ActionButton(engine::World& world, std::string name, engine::Transform& parent, Vector2 position,
+                             Vector2 size, Color color, std::string caption, DailyRewards& rewards,
+                             std::string operation) {
     engine::Image& face = Box(world, std::move(name), parent, position, size, color, "button");
     auto* button = face.gameObject().AddComponent<engine::Button>();
     button->onClick.AddBoundCall({engine::Ref<engine::Object>(&rewards), "", std::move(operation)});
@@ -67,8 +67,8 @@ DailyRewards& BuildDailyRewardsPanel(engine::World& world, engine::Transform* ca
     // The dimmed backdrop takes the presses meant for the menu behind it.
     Stretch(*Box(world, "Backdrop", panel.transform(), {0, 0}, {0, 0}, {0, 0, 0, 0.6f}).rectTransform());
 
-    engine::Image& window = Box(world, "Window", panel.transform(), {0, 0}, {1000, 560},
-                                {0.09f, 0.12f, 0.22f, 1}, "panel");
+    engine::Image& window =
+        Box(world, "Window", panel.transform(), {0, 0}, {1000, 560}, {0.09f, 0.12f, 0.22f, 1}, "panel");
     engine::Transform& inside = window.transform();
     Label(world, "Title", inside, {0, 230}, {800, 60}, "Daily Rewards", 40);
 
@@ -86,12 +86,11 @@ DailyRewards& BuildDailyRewardsPanel(engine::World& world, engine::Transform* ca
     }
 
     rewards->statusText = &Label(world, "Status", inside, {0, -80}, {800, 40}, "", 24);
-    rewards->claimButton = &ActionButton(world, "Claim", inside, {-170, -190}, {280, 80},
-                                         {0.16f, 0.45f, 0.95f, 1}, "Claim", *rewards, "Claim");
+    rewards->claimButton = &ActionButton(world, "Claim", inside, {-170, -190}, {280, 80}, {0.16f, 0.45f, 0.95f, 1},
+                                         "Claim", *rewards, "Claim");
     rewards->doubleClaimButton = &ActionButton(world, "ClaimDouble", inside, {170, -190}, {280, 80},
                                                {0.95f, 0.60f, 0.10f, 1}, "Claim x2", *rewards, "ClaimDouble");
-    ActionButton(world, "Close", inside, {460, 240}, {60, 60}, {0.75f, 0.15f, 0.15f, 1}, "X", *rewards,
-                 "ClosePanel");
+    ActionButton(world, "Close", inside, {460, 240}, {60, 60}, {0.75f, 0.15f, 0.15f, 1}, "X", *rewards, "ClosePanel");
 
     panel.gameObject().SetActive(false);
     return *rewards;

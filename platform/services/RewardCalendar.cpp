@@ -13,7 +13,9 @@ std::tm LocalTm(WallTime t) {
     return tm;
 }
 
-bool ValidDay(int day) { return day >= 1 && day <= 7; }
+bool ValidDay(int day) {
+    return day >= 1 && day <= 7;
+}
 
 }  // namespace
 
@@ -35,12 +37,11 @@ std::optional<WallTime> ParseLocalDateTime(std::string_view text) {
     if (text.size() != 19) return std::nullopt;
     const std::string copy(text);
     int year, month, day, hour, minute, second, consumed = 0;
-    if (std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &year, &month, &day, &hour, &minute,
-                    &second, &consumed) != 6 ||
+    if (std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
+                    &consumed) != 6 ||
         consumed != 19)
         return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year{year},
-                                           std::chrono::month{static_cast<unsigned>(month)},
+    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                                            std::chrono::day{static_cast<unsigned>(day)}};
     if (!date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 60)
         return std::nullopt;

@@ -47,8 +47,7 @@ private:
     };
     // A listener removed by an earlier one in the same Invoke no longer hears it.
     bool StillListening(Token token) const {
-        return std::any_of(entries_.begin(), entries_.end(),
-                           [token](const Entry& e) { return e.token == token; });
+        return std::any_of(entries_.begin(), entries_.end(), [token](const Entry& e) { return e.token == token; });
     }
     std::vector<Entry> entries_;
     Token nextToken_ = 1;

@@ -16,11 +16,11 @@ class TrafficCar;
 class TrafficAI final : public engine::Behaviour {
     PATROL_OBJECT(TrafficAI, engine::Behaviour);
 
-    float passRadius = 4;        // metres from a lane point that count as reaching it
-    float minimumGap = 5;        // metres kept to the car ahead at rest
-    float timeGap = 1.2f;        // seconds kept at speed
-    float turnSpeed = 18;        // km/h through a right-angle turn
-    float noseLength = 2.25f;    // metres from the car's origin to just past its front
+    float passRadius = 4;      // metres from a lane point that count as reaching it
+    float minimumGap = 5;      // metres kept to the car ahead at rest
+    float timeGap = 1.2f;      // seconds kept at speed
+    float turnSpeed = 18;      // km/h through a right-angle turn
+    float noseLength = 2.25f;  // metres from the car's origin to just past its front
 
     float gapAhead() const { return gapAhead_; }  // metres to what is ahead; < 0 when clear
 

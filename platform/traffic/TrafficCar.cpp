@@ -26,8 +26,10 @@ void TrafficCar::PlaceAt(uint32_t point) {
     const float yaw = glm::length(heading) > 1e-3f ? glm::degrees(std::atan2(heading.x, heading.z)) : 0.0f;
     const engine::Quaternion rotation = engine::math::Euler(engine::Vector3{0, yaw, 0});
     const engine::Vector3 raised = at + engine::Vector3{0, 0.1f, 0};
-    if (auto* controller = GetComponent<vehicle::VehicleController>()) controller->ResetCar(raised, rotation);
-    else transform().SetPositionAndRotation(raised, rotation);
+    if (auto* controller = GetComponent<vehicle::VehicleController>())
+        controller->ResetCar(raised, rotation);
+    else
+        transform().SetPositionAndRotation(raised, rotation);
     currentPoint = lanes.empty() ? point : lanes.front();
 }
 

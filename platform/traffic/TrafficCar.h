@@ -14,7 +14,7 @@ class TrafficCar final : public engine::Behaviour {
     PATROL_OBJECT(TrafficCar, engine::Behaviour);
 
     engine::Ref<RoadNetwork> network;
-    float targetSpeed = 40;  // km/h on a straight lane
+    float targetSpeed = 40;                      // km/h on a straight lane
     uint32_t currentPoint = RoadNetwork::kNone;  // the lane point being driven to
 
     // Puts the car at rest on lane point `point`, facing along its lane.

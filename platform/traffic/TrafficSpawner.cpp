@@ -51,12 +51,13 @@ TrafficCar* BuildTrafficCar(engine::World& world, RoadNetwork* network, int inde
 }
 
 size_t TrafficSpawner::liveCount() const {
-    return static_cast<size_t>(std::count_if(cars_.begin(), cars_.end(), [](const auto& c) {
-        return c && c->gameObject().activeSelf();
-    }));
+    return static_cast<size_t>(
+        std::count_if(cars_.begin(), cars_.end(), [](const auto& c) { return c && c->gameObject().activeSelf(); }));
 }
 
-void TrafficSpawner::Start() { Refresh(); }
+void TrafficSpawner::Start() {
+    Refresh();
+}
 
 void TrafficSpawner::Update() {
     untilCheck_ -= world().time().deltaTime;

@@ -28,8 +28,8 @@ class TrafficSpawner final : public engine::Behaviour {
     float spawnMinDistance = 35;  // metres from the centre
     float spawnMaxDistance = 120;
     float despawnDistance = 160;
-    float minimumSpacing = 14;    // metres between a new car and any other
-    float checkInterval = 0.5f;   // seconds between passes
+    float minimumSpacing = 14;   // metres between a new car and any other
+    float checkInterval = 0.5f;  // seconds between passes
     int spawnsPerPass = 4;
     // Makes one traffic car (with TrafficCar, TrafficAI and a vehicle
     // controller); the default builds a plain car.

@@ -93,7 +93,8 @@ float AiCarController::ObstacleDistance(float& avoidSteer) const {
         if (!hit) continue;
         // Ground rising ahead (a ramp or a slope) is road, not an obstacle.
         if (hit->normal.y > 0.6f) continue;
-        if (angle == 0) nearest = std::min(nearest, hit->distance);
+        if (angle == 0)
+            nearest = std::min(nearest, hit->distance);
         else {
             avoidSteer += (angle < 0 ? 1.0f : -1.0f) * (1.0f - hit->distance / reach);
             nearest = std::min(nearest, hit->distance * 1.6f);
@@ -130,7 +131,8 @@ void AiCarController::FixedUpdate() {
             const float atCorner = glm::mix(maximumSpeed, cornerSpeed, cornerShare) / 3.6f;
             const float distance = std::max(0.0f, glm::length(leg) - nextWaypointPassRadius);
             constexpr float kComfortableBraking = 4.5f;  // m/s^2
-            targetSpeed = std::min(targetSpeed, std::sqrt(atCorner * atCorner + 2 * kComfortableBraking * distance) * 3.6f);
+            targetSpeed =
+                std::min(targetSpeed, std::sqrt(atCorner * atCorner + 2 * kComfortableBraking * distance) * 3.6f);
         }
     }
     if (chasing) {

@@ -17,16 +17,16 @@ class AiCarController final : public engine::Behaviour {
     PATROL_OBJECT(AiCarController, engine::Behaviour);
 
     engine::Ref<WaypointContainer> waypointsContainer;
-    float maximumSpeed = 90;            // km/h on a straight
-    float cornerSpeed = 28;             // km/h at a right-angle turn
-    float nextWaypointPassRadius = 7;   // metres
-    float obstacleLookAhead = 18;       // metres, at cruising speed
-    float chaseStopDistance = 6;        // metres from a pursued target
-    float noseLength = 2.25f;           // metres from the car's origin to just past its front
+    float maximumSpeed = 90;           // km/h on a straight
+    float cornerSpeed = 28;            // km/h at a right-angle turn
+    float nextWaypointPassRadius = 7;  // metres
+    float obstacleLookAhead = 18;      // metres, at cruising speed
+    float chaseStopDistance = 6;       // metres from a pursued target
+    float noseLength = 2.25f;          // metres from the car's origin to just past its front
     engine::LayerMask obstacleMask = engine::kAllLayers;
 
     size_t currentWaypoint = 0;
-    int lap = 0;                        // times the route's first point was passed again
+    int lap = 0;  // times the route's first point was passed again
 
     bool obstacleAhead() const { return obstacleAhead_; }
 

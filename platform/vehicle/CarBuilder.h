@@ -20,10 +20,10 @@ inline constexpr int kVehicleLayer = 8;
 struct CarDesign {
     float mass = 1200;
     engine::Vector3 bodySize{1.8f, 0.7f, 4.2f};
-    float bodyBottom = 0.55f;     // local height of the body's underside
-    float wheelTrack = 1.6f;      // left to right
-    float wheelBase = 2.6f;       // front to rear
-    float mountHeight = 0.5f;     // local height of the suspension tops
+    float bodyBottom = 0.55f;  // local height of the body's underside
+    float wheelTrack = 1.6f;   // left to right
+    float wheelBase = 2.6f;    // front to rear
+    float mountHeight = 0.5f;  // local height of the suspension tops
     float wheelRadius = 0.35f;
     float centerOfMassHeight = 0.45f;
 };

@@ -10,12 +10,12 @@ namespace vehicle {
 
 struct HandlingPreset {
     std::string_view name;
-    float rearGrip;          // multiplier on the rear tyres' friction
-    float handbrakeGrip;     // rear friction multiplier while the handbrake is on
-    float steeringHelper;    // 0..1 share of the heading error corrected per second
-    float tractionHelper;    // 0..1 damping of yaw rate while sliding
+    float rearGrip;        // multiplier on the rear tyres' friction
+    float handbrakeGrip;   // rear friction multiplier while the handbrake is on
+    float steeringHelper;  // 0..1 share of the heading error corrected per second
+    float tractionHelper;  // 0..1 damping of yaw rate while sliding
     float angularDrag;
-    float highSpeedSteer;    // share of full lock left at top speed
+    float highSpeedSteer;  // share of full lock left at top speed
     bool counterSteering;
 };
 

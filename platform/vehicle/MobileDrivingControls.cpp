@@ -35,14 +35,18 @@ void MobileDrivingControls::Publish() {
     VehicleSettings::Of(world()).SetTouchInput(input);
 }
 
-void MobileDrivingControls::OnEnable() { Publish(); }
+void MobileDrivingControls::OnEnable() {
+    Publish();
+}
 
 void MobileDrivingControls::OnDisable() {
     held_ = 0;
     VehicleSettings::Of(world()).ClearTouchInput();
 }
 
-void MobileDrivingControls::Update() { Publish(); }
+void MobileDrivingControls::Update() {
+    Publish();
+}
 
 void DrivingButton::OnPointerDown(const engine::PointerEventData&) {
     down_ = true;

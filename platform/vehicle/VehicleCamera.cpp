@@ -34,7 +34,9 @@ PATROL_REFLECT(VehicleCameraConfig) {
 namespace {
 using engine::Vector3;
 
-float YawOf(const Vector3& forward) { return glm::degrees(std::atan2(forward.x, forward.z)); }
+float YawOf(const Vector3& forward) {
+    return glm::degrees(std::atan2(forward.x, forward.z));
+}
 
 float ApproachAngle(float from, float to, float share) {
     float delta = std::fmod(to - from + 540.0f, 360.0f) - 180.0f;
@@ -42,7 +44,9 @@ float ApproachAngle(float from, float to, float share) {
 }
 }  // namespace
 
-engine::Camera* VehicleCamera::camera() const { return GetComponentInChildren<engine::Camera>(true); }
+engine::Camera* VehicleCamera::camera() const {
+    return GetComponentInChildren<engine::Camera>(true);
+}
 
 void VehicleCamera::Awake() {
     if (!nitroEffect)
@@ -80,7 +84,9 @@ void VehicleCamera::NitroStep(bool active, float dt) {
     if (nitroEffect && nitroEffect->activeSelf() != active) nitroEffect->SetActive(active);
 }
 
-void VehicleCamera::Shake(float strength) { shake_ = std::min(1.0f, shake_ + strength * 0.02f); }
+void VehicleCamera::Shake(float strength) {
+    shake_ = std::min(1.0f, shake_ + strength * 0.02f);
+}
 
 void VehicleCamera::LateUpdate() {
     if (!playerCar) return;

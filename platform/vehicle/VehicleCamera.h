@@ -21,12 +21,12 @@ class VehicleCamera final : public engine::Behaviour {
     engine::Ref<engine::Transform> playerCar;
     float distance = 6.5f;
     float height = 2.2f;
-    float lookHeight = 1.0f;        // above the car's origin
-    float followSmoothing = 6;      // 1/s
-    float rotationSmoothing = 4;    // 1/s
+    float lookHeight = 1.0f;      // above the car's origin
+    float followSmoothing = 6;    // 1/s
+    float rotationSmoothing = 4;  // 1/s
     float baseFieldOfView = 60;
     float nitroFieldOfView = 100;
-    float fieldOfViewRate = 40;     // degrees per second
+    float fieldOfViewRate = 40;  // degrees per second
     engine::Ref<engine::GameObject> nitroEffect;
 
     void SetTarget(engine::Transform* target);

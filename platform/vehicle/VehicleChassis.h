@@ -16,8 +16,8 @@ class VehicleChassis final : public engine::Behaviour {
 
     float pitchPerAcceleration = 0.35f;  // degrees per m/s^2
     float rollPerAcceleration = 0.45f;
-    float maxLean = 6;                   // degrees
-    float smoothing = 5;                 // 1/s
+    float maxLean = 6;    // degrees
+    float smoothing = 5;  // 1/s
 
     engine::Vector2 lean() const { return lean_; }  // x pitch, y roll, degrees
 

@@ -108,9 +108,15 @@ void VehicleController::OnDisable() {
     drifting_ = false;
 }
 
-void VehicleController::StartEngine() { engineRunning = true; }
-void VehicleController::KillEngine() { engineRunning = false; }
-void VehicleController::ToggleEngine() { engineRunning = !engineRunning; }
+void VehicleController::StartEngine() {
+    engineRunning = true;
+}
+void VehicleController::KillEngine() {
+    engineRunning = false;
+}
+void VehicleController::ToggleEngine() {
+    engineRunning = !engineRunning;
+}
 
 void VehicleController::SetInputs(float gas, float brake, float steer, float handbrake) {
     gasInput = std::clamp(gas, 0.0f, 1.0f);
@@ -168,14 +174,17 @@ void VehicleController::DriveWheels(float dt) {
     const float throttle = engineRunning && hasFuel ? gasInput : 0.0f;
     // A brake pressed at a standstill engages reverse; one held since the car
     // was moving keeps it stopped, so it holds on a slope.
-    if (brakeInput <= 0) brakeHeldFromMotion_ = false;
-    else if (forwardSpeed > 1.0f) brakeHeldFromMotion_ = true;
+    if (brakeInput <= 0)
+        brakeHeldFromMotion_ = false;
+    else if (forwardSpeed > 1.0f)
+        brakeHeldFromMotion_ = true;
     const bool reversing = engineRunning && hasFuel && brakeInput > 0.1f && !brakeHeldFromMotion_ &&
                            forwardSpeed < 1.0f && gasInput < 0.1f;
     float drive = 0;
     if (throttle > 0) {
         const float fraction = std::clamp(speedKmh / std::max(1.0f, maxSpeed), 0.0f, 1.0f);
-        const float gearPull = 1.0f - 0.35f * static_cast<float>(std::max(0, currentGear_ - 1)) / std::max(1, gearCount);
+        const float gearPull =
+            1.0f - 0.35f * static_cast<float>(std::max(0, currentGear_ - 1)) / std::max(1, gearCount);
         drive = engineForce * throttle * gearPull * (1.0f - fraction * fraction * fraction * fraction);
         if (forwardSpeed < -0.5f) drive = 0;  // still rolling back: the brakes take it
     } else if (reversing) {
@@ -190,8 +199,7 @@ void VehicleController::DriveWheels(float dt) {
     // Engine braking and rolling resistance: a coasting car slows down.
     if (throttle <= 0 && !reversing) brakeTotal = std::max(brakeTotal, brakeForce * 0.03f);
 
-    const bool parkedInput = throttle <= 0 && !reversing &&
-                             (brakeInput > 0 || handbrakeInput > 0 || !engineRunning);
+    const bool parkedInput = throttle <= 0 && !reversing && (brakeInput > 0 || handbrakeInput > 0 || !engineRunning);
     const bool holdStill = parkedInput && std::abs(forwardSpeed) < kHoldSpeed && glm::length(body.velocity()) < 1.0f;
 
     const float speedShare = std::clamp(speedKmh / std::max(1.0f, maxSpeed), 0.0f, 1.0f);
@@ -254,8 +262,7 @@ void VehicleController::ApplyHandlingAids(float dt) {
     const HandlingPreset& preset = VehicleSettings::Of(world()).preset();
     body.SetAngularDrag(preset.angularDrag);
     bool anyGrounded = false;
-    for (WheelCollider* wheel : wheels())
-        anyGrounded = anyGrounded || (wheel && wheel->isGrounded());
+    for (WheelCollider* wheel : wheels()) anyGrounded = anyGrounded || (wheel && wheel->isGrounded());
     if (!anyGrounded) return;
 
     const Vector3 up = transform().up();
@@ -354,9 +361,9 @@ void VehicleController::OnCollisionEnter(const engine::Collision& collision) {
 
 void VehicleController::ResetCar() {
     const Vector3 here = transform().position();
-    const auto ground = engine::PhysicsWorld::Of(world()).Raycast(here + Vector3{0, 20, 0}, Vector3{0, -1, 0}, 60,
-                                                                   frontLeftWheel ? frontLeftWheel->groundMask
-                                                                                  : engine::kAllLayers);
+    const auto ground =
+        engine::PhysicsWorld::Of(world()).Raycast(here + Vector3{0, 20, 0}, Vector3{0, -1, 0}, 60,
+                                                  frontLeftWheel ? frontLeftWheel->groundMask : engine::kAllLayers);
     const Vector3 heading = transform().forward();
     const float yaw = glm::degrees(std::atan2(heading.x, heading.z));
     const Vector3 at = ground ? ground->point + Vector3{0, 0.3f, 0} : here + Vector3{0, 0.5f, 0};

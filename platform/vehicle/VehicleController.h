@@ -47,16 +47,16 @@ class VehicleController final : public engine::Behaviour {
     float boostInput = 1;
 
     // --- Engine and gearbox ---
-    float maxSpeed = 200;          // km/h
-    float maxReverseSpeed = 35;    // km/h
-    float engineForce = 7000;      // N at the driven tyres in first gear
-    float brakeForce = 13000;      // N, all four tyres
-    float maxSteerAngle = 36;      // degrees at standstill
+    float maxSpeed = 200;        // km/h
+    float maxReverseSpeed = 35;  // km/h
+    float engineForce = 7000;    // N at the driven tyres in first gear
+    float brakeForce = 13000;    // N, all four tyres
+    float maxSteerAngle = 36;    // degrees at standstill
     int gearCount = 5;
 
     // --- Fuel ---
-    float fuelTank = 62;           // litres; no throttle when empty
-    float fuelConsumption = 0.05f; // litres per second at full throttle
+    float fuelTank = 62;            // litres; no throttle when empty
+    float fuelConsumption = 0.05f;  // litres per second at full throttle
 
     // --- Lights ---
     bool lowBeamHeadLightsOn = false;
@@ -72,9 +72,9 @@ class VehicleController final : public engine::Behaviour {
 
     // --- Nitro ---
     bool useNOS = true;
-    float NoS = 100;               // 0..100
-    float NoSConsumption = 25;     // per second
-    float nitroAcceleration = 5;   // m/s^2 along the car's forward axis
+    float NoS = 100;              // 0..100
+    float NoSConsumption = 25;    // per second
+    float nitroAcceleration = 5;  // m/s^2 along the car's forward axis
     engine::Ref<VehicleCamera> followCamera;
     engine::Ref<engine::AudioSource> nitroSound, blowOffSound;
     // Called after each nitro step with whether the nitro fired (HUD fills).
@@ -102,7 +102,7 @@ class VehicleController final : public engine::Behaviour {
     void SetInputs(float gas, float brake, float steer, float handbrake);
 
     // --- Read-outs ---
-    float speed() const;            // km/h, signed along the car's forward axis
+    float speed() const;  // km/h, signed along the car's forward axis
     float engineRPM() const { return engineRPM_; }
     int currentGear() const { return currentGear_; }  // -1 reverse, 0 neutral, 1..gearCount
     bool nitroActive() const { return nitroActive_; }

@@ -55,6 +55,8 @@ void VehicleDashboard::Refresh() {
     if (fuelGauge && fuelCapacity > 0) fuelGauge->SetFillAmount(Fuel / fuelCapacity);
 }
 
-void VehicleDashboard::Update() { Refresh(); }
+void VehicleDashboard::Update() {
+    Refresh();
+}
 
 }  // namespace vehicle

@@ -12,7 +12,9 @@ PATROL_REFLECT(VehicleLight) {
     type.property("on", &VehicleLight::isOn, &VehicleLight::SetOn);
 }
 
-void VehicleLight::Awake() { car_ = engine::Ref<VehicleController>(GetComponentInParent<VehicleController>()); }
+void VehicleLight::Awake() {
+    car_ = engine::Ref<VehicleController>(GetComponentInParent<VehicleController>());
+}
 
 void VehicleLight::SetOn(bool on) {
     if (on == on_) return;
@@ -23,9 +25,15 @@ void VehicleLight::SetOn(bool on) {
 void VehicleLight::Update() {
     if (!car_) return;
     switch (lightType) {
-        case VehicleLightType::HeadLight: SetOn(car_->lowBeamHeadLightsOn); break;
-        case VehicleLightType::BrakeLight: SetOn(car_->brakeInput > 0 || car_->handbrakeInput > 0); break;
-        case VehicleLightType::ReverseLight: SetOn(car_->currentGear() < 0); break;
+        case VehicleLightType::HeadLight:
+            SetOn(car_->lowBeamHeadLightsOn);
+            break;
+        case VehicleLightType::BrakeLight:
+            SetOn(car_->brakeInput > 0 || car_->handbrakeInput > 0);
+            break;
+        case VehicleLightType::ReverseLight:
+            SetOn(car_->currentGear() < 0);
+            break;
     }
 }
 

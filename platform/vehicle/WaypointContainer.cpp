@@ -13,7 +13,9 @@ PATROL_REFLECT(WaypointContainer) {
     type.method("CollectChildren", &WaypointContainer::CollectChildren);
 }
 
-size_t WaypointContainer::count() const { return waypoints.empty() ? points.size() : waypoints.size(); }
+size_t WaypointContainer::count() const {
+    return waypoints.empty() ? points.size() : waypoints.size();
+}
 
 engine::Vector3 WaypointContainer::PointAt(size_t index) const {
     const size_t n = count();

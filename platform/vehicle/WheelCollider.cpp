@@ -39,7 +39,9 @@ void WheelCollider::Lift() {
     lastCompression_ = 0;
 }
 
-void WheelCollider::OnDisable() { Lift(); }
+void WheelCollider::OnDisable() {
+    Lift();
+}
 
 void WheelCollider::Simulate(engine::Rigidbody& body, const WheelCommand& command, float massShare, float dt) {
     steerAngle_ = command.steerAngle;
@@ -104,7 +106,8 @@ void WheelCollider::Simulate(engine::Rigidbody& body, const WheelCommand& comman
         const float sideForce = std::min(stopSide, maxFriction * slipRatio);
         force -= side * std::copysign(sideForce, vSide);
         force += forward * command.driveForce;
-        if (command.brakeForce > 0) force -= forward * std::copysign(std::min(command.brakeForce, stopForward), vForward);
+        if (command.brakeForce > 0)
+            force -= forward * std::copysign(std::min(command.brakeForce, stopForward), vForward);
     }
     force = ClampLength(force, maxFriction);
 

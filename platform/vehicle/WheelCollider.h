@@ -20,19 +20,19 @@ struct WheelContact {
     bool grounded = false;
     engine::Vector3 point{0};
     engine::Vector3 normal{0, 1, 0};
-    float compression = 0;     // metres of spring travel used
-    float load = 0;            // newtons pressed on the ground
-    float forwardSlip = 0;     // m/s of the contact along the wheel
-    float sidewaysSlip = 0;    // tan of the slip angle; 0 without ground contact
+    float compression = 0;   // metres of spring travel used
+    float load = 0;          // newtons pressed on the ground
+    float forwardSlip = 0;   // m/s of the contact along the wheel
+    float sidewaysSlip = 0;  // tan of the slip angle; 0 without ground contact
 };
 
 // What the controller asks of a wheel for one step.
 struct WheelCommand {
-    float driveForce = 0;   // N along the wheel's forward axis
-    float brakeForce = 0;   // N against the rolling direction
-    float steerAngle = 0;   // degrees, positive to the right
-    float gripScale = 1;    // multiplies the tyre's friction (handbrake, presets)
-    bool holdStill = false; // parked: static friction cancels creep and gravity
+    float driveForce = 0;    // N along the wheel's forward axis
+    float brakeForce = 0;    // N against the rolling direction
+    float steerAngle = 0;    // degrees, positive to the right
+    float gripScale = 1;     // multiplies the tyre's friction (handbrake, presets)
+    bool holdStill = false;  // parked: static friction cancels creep and gravity
 };
 
 class WheelCollider final : public engine::Behaviour {
@@ -40,9 +40,9 @@ class WheelCollider final : public engine::Behaviour {
 
     float radius = 0.35f;
     float suspensionDistance = 0.2f;
-    float spring = 35000;       // N/m
-    float damper = 4500;        // N·s/m
-    float friction = 1.1f;      // peak friction coefficient
+    float spring = 35000;         // N/m
+    float damper = 4500;          // N·s/m
+    float friction = 1.1f;        // peak friction coefficient
     float peakSlipAngle = 0.14f;  // tan of the slip angle at peak sideways grip
     engine::LayerMask groundMask = engine::kAllLayers;
 

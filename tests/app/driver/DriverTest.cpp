@@ -61,14 +61,17 @@ void BuildFirst(engine::World& w) {
     });
 }
 
-void BuildSecond(engine::World& w) { w.CreateGameObject("Second"); }
+void BuildSecond(engine::World& w) {
+    w.CreateGameObject("Second");
+}
 
 class DriverTest : public ::testing::Test {
 protected:
-    DriverTest() : driver(Options(), [](app::driver::Session& s, app::driver::CommandTable&) {
-        s.world().RegisterScene("First", BuildFirst);
-        s.world().RegisterScene("Second", BuildSecond);
-    }) {}
+    DriverTest()
+        : driver(Options(), [](app::driver::Session& s, app::driver::CommandTable&) {
+              s.world().RegisterScene("First", BuildFirst);
+              s.world().RegisterScene("Second", BuildSecond);
+          }) {}
     static DriverOptions Options() {
         DriverOptions o;
         o.seed = 3;
@@ -125,20 +128,28 @@ TEST_F(DriverTest, EveryBadLineGetsAnErrorReplyAndTheGameGoesOn) {
         {R"({"op": "find", "path": "HUD/Nope"})", "no object at path HUD/Nope"},
         {R"({"op": "find", "tag": "Enemy"})", "no object with tag Enemy"},
         {R"({"op": "get", "component": "Nope", "field": "x"})", "unknown type Nope"},
-        {R"({"op": "get", "component": "Counter", "index": 5, "field": "count"})", "no live component Counter at index 5"},
+        {R"({"op": "get", "component": "Counter", "index": 5, "field": "count"})",
+         "no live component Counter at index 5"},
         {R"({"op": "get", "component": "Counter", "field": "nope"})", "Counter has no field nope"},
         {R"({"op": "get", "path": "HUD", "component": "Counter", "field": "count"})", "HUD has no component Counter"},
-        {R"({"op": "set", "component": "Counter", "field": "count", "value": "many"})", "count: expected int, got text"},
+        {R"({"op": "set", "component": "Counter", "field": "count", "value": "many"})",
+         "count: expected int, got text"},
         {R"({"op": "call", "component": "Counter", "method": "Add"})", "Add takes 1 argument, got 0"},
-        {R"({"op": "call", "component": "Counter", "method": "Add", "args": ["x"]})", "Add argument 1: expected int, got text"},
-        {R"({"op": "call", "component": "Counter", "method": "Later", "args": [5]})", "Later argument 1: a callback takes null or \"log\""},
-        {R"({"op": "call", "component": "Counter", "method": "Aim", "args": [{"path": "Nowhere"}]})", "Aim argument 1: no object at path Nowhere"},
+        {R"({"op": "call", "component": "Counter", "method": "Add", "args": ["x"]})",
+         "Add argument 1: expected int, got text"},
+        {R"({"op": "call", "component": "Counter", "method": "Later", "args": [5]})",
+         "Later argument 1: a callback takes null or \"log\""},
+        {R"({"op": "call", "component": "Counter", "method": "Aim", "args": [{"path": "Nowhere"}]})",
+         "Aim argument 1: no object at path Nowhere"},
         {R"({"op": "call", "component": "Counter", "method": "Fly"})", "Counter has no operation Fly"},
         {R"({"op": "static", "class": "Time", "field": "nope"})", "Time has no static field nope"},
         {R"({"op": "setstatic", "class": "Time", "field": "frameCount", "value": 3})", "frameCount is read-only"},
-        {R"({"op": "callstatic", "class": "PrefsManager", "method": "SetPlayerState", "args": [5]})", "SetPlayerState takes 2 arguments, got 1"},
-        {R"({"op": "prefs", "action": "get", "key": "k", "type": "bool"})", "type must be int, float or string, not bool"},
-        {R"({"op": "prefs", "action": "set", "key": "k", "type": "int", "value": 1e12})", "value does not fit a 32-bit int"},
+        {R"({"op": "callstatic", "class": "PrefsManager", "method": "SetPlayerState", "args": [5]})",
+         "SetPlayerState takes 2 arguments, got 1"},
+        {R"({"op": "prefs", "action": "get", "key": "k", "type": "bool"})",
+         "type must be int, float or string, not bool"},
+        {R"({"op": "prefs", "action": "set", "key": "k", "type": "int", "value": 1e12})",
+         "value does not fit a 32-bit int"},
         {R"({"op": "prefs", "action": "wipe", "key": "k"})", "action must be get, set, has, delete or keys, not wipe"},
         {R"({"op": "load", "scene": "Nowhere"})", "unknown scene Nowhere"},
         {R"({"op": "pause", "paused": "yes"})", "paused must be true or false"},
@@ -197,7 +208,8 @@ TEST_F(DriverTest, CallbackArgumentsLogOrAreEmpty) {
     Ok({{"op", "call"}, {"component", "Counter"}, {"method", "Later"}, {"args", {"log"}}});
     Ok({{"op", "call"}, {"component", "Counter"}, {"method", "Later"}, {"args", {nullptr}}});
     const Json lines = Ok({{"op", "log"}})["lines"];
-    EXPECT_EQ(lines, (Json{{{"level", "info"}, {"text", "driver callback"}}, {{"level", "info"}, {"text", "driver callback"}}}));
+    EXPECT_EQ(lines, (Json{{{"level", "info"}, {"text", "driver callback"}},
+                           {{"level", "info"}, {"text", "driver callback"}}}));
     EXPECT_EQ(Ok({{"op", "log"}})["lines"], Json::array()) << "only lines since the last log";
 }
 
@@ -271,13 +283,17 @@ TEST(DriverRun, TheTemporaryDataFolderIsRemovedUnlessKept) {
 
 // The real executable: standard output carries replies only, one per line.
 TEST(DriverProcess, StandardOutputHoldsOnlyOneReplyPerLine) {
-    const std::string input = std::filesystem::temp_directory_path() / ("patrol-driver-in-" + std::to_string(::getpid()));
+    const std::string input =
+        std::filesystem::temp_directory_path() / ("patrol-driver-in-" + std::to_string(::getpid()));
     {
         std::ofstream f(input);
-        f << R"({"op":"time"})" << "\n"
+        f << R"({"op":"time"})"
+          << "\n"
           << "garbage\n"
-          << R"({"op":"callstatic","class":"Time","method":"nope"})" << "\n"
-          << R"({"op":"prefs","action":"keys"})" << "\n";
+          << R"({"op":"callstatic","class":"Time","method":"nope"})"
+          << "\n"
+          << R"({"op":"prefs","action":"keys"})"
+          << "\n";
     }
     const std::string command = std::string(PATROL_EXECUTABLE) + " --driver < " + input + " 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -328,9 +344,10 @@ void BuildMenu(engine::World& w) {
 
 class DriverUiTest : public ::testing::Test {
 protected:
-    DriverUiTest() : driver(DriverOptions{}, [](app::driver::Session& s, app::driver::CommandTable&) {
-        s.world().RegisterScene("Menu", BuildMenu);
-    }) {}
+    DriverUiTest()
+        : driver(DriverOptions{}, [](app::driver::Session& s, app::driver::CommandTable&) {
+              s.world().RegisterScene("Menu", BuildMenu);
+          }) {}
     Json Send(const Json& command) { return Json::parse(driver.Handle(command.dump())); }
     Driver driver;
 };
@@ -342,10 +359,14 @@ TEST_F(DriverUiTest, ClickRunsTheBoundCallOrSaysWhyNot) {
     const Json locked = Send({{"op", "click"}, {"path", "Canvas/Locked"}});
     EXPECT_FALSE(locked["ok"]);
     EXPECT_NE(locked["error"].get<std::string>().find("not interactable"), std::string::npos) << locked;
-    EXPECT_TRUE(Send({{"op", "call"}, {"path", "Canvas/Play"}, {"component", "GameObject"}, {"method", "SetActive"},
+    EXPECT_TRUE(Send({{"op", "call"},
+                      {"path", "Canvas/Play"},
+                      {"component", "GameObject"},
+                      {"method", "SetActive"},
                       {"args", {false}}})["ok"]);
-    EXPECT_EQ(Send({{"op", "get"}, {"path", "Canvas/Play"}, {"component", "GameObject"}, {"field", "activeSelf"}})["value"],
-              false);
+    EXPECT_EQ(
+        Send({{"op", "get"}, {"path", "Canvas/Play"}, {"component", "GameObject"}, {"field", "activeSelf"}})["value"],
+        false);
     const Json inactive = Send({{"op", "click"}, {"path", "Canvas/Play"}});
     EXPECT_FALSE(inactive["ok"]);
     EXPECT_NE(inactive["error"].get<std::string>().find("inactive"), std::string::npos) << inactive;
@@ -375,9 +396,10 @@ namespace {
 
 class DriverAdsTest : public ::testing::Test {
 protected:
-    DriverAdsTest() : driver(DriverOptions{}, [](app::driver::Session& s, app::driver::CommandTable&) {
-        s.world().RegisterScene("Empty", [](engine::World&) {});
-    }) {
+    DriverAdsTest()
+        : driver(DriverOptions{}, [](app::driver::Session& s, app::driver::CommandTable&) {
+              s.world().RegisterScene("Empty", [](engine::World&) {});
+          }) {
         Send({{"op", "boot"}});
     }
     Json Send(const Json& command) { return Json::parse(driver.Handle(command.dump())); }
@@ -385,7 +407,8 @@ protected:
 };
 
 TEST_F(DriverAdsTest, ConfiguresTheNetworksAndRefusesWhatTheyDoNotHave) {
-    EXPECT_TRUE(Send({{"op", "ads"}, {"network", "main"}, {"format", "interstitial"}, {"fill", false}, {"latency_ms", 50}})["ok"]);
+    EXPECT_TRUE(Send(
+        {{"op", "ads"}, {"network", "main"}, {"format", "interstitial"}, {"fill", false}, {"latency_ms", 50}})["ok"]);
     struct Case {
         Json command;
         const char* error;
@@ -393,7 +416,8 @@ TEST_F(DriverAdsTest, ConfiguresTheNetworksAndRefusesWhatTheyDoNotHave) {
     const Case cases[] = {
         {{{"op", "ads"}, {"network", "third"}, {"format", "banner"}}, "network must be main or second, not third"},
         {{{"op", "ads"}, {"network", "main"}, {"format", "video"}}, "format must be interstitial, rewarded"},
-        {{{"op", "ads"}, {"network", "main"}, {"format", "banner"}, {"latency_ms", -5}}, "latency_ms must be between 0 and 600000"},
+        {{{"op", "ads"}, {"network", "main"}, {"format", "banner"}, {"latency_ms", -5}},
+         "latency_ms must be between 0 and 600000"},
         {{{"op", "ads"}, {"network", "main"}, {"format", "banner"}, {"fill", "yes"}}, "fill must be true or false"},
         {{{"op", "ad"}, {"action", "close"}}, ""},  // nothing on screen: the SDK says why
         {{{"op", "ad"}, {"action", "dance"}}, "action must be close, complete, skip or click, not dance"},
@@ -409,10 +433,9 @@ TEST_F(DriverAdsTest, AShownInterstitialIsOnScreenUntilThePlayerClosesIt) {
     EXPECT_EQ(Send({{"op", "adscreen"}}), (Json{{"ok", true}, {"fullscreen", nullptr}, {"banners", Json::array()}}));
     auto& ads = adsdk::AdsPlatform::Of(driver.session().world());
     std::shared_ptr<adsdk::InterstitialAd> loaded;
-    adsdk::InterstitialAd::Load(ads.sdk(), ads.sdk().ids().interstitial, {},
-                                [&](std::shared_ptr<adsdk::InterstitialAd> ad, std::optional<adsdk::AdError>) {
-                                    loaded = std::move(ad);
-                                });
+    adsdk::InterstitialAd::Load(
+        ads.sdk(), ads.sdk().ids().interstitial, {},
+        [&](std::shared_ptr<adsdk::InterstitialAd> ad, std::optional<adsdk::AdError>) { loaded = std::move(ad); });
     Send({{"op", "advance"}, {"seconds", 0.5}});
     ASSERT_TRUE(loaded) << "filled after the default latency";
     loaded->Show();

@@ -55,9 +55,15 @@ struct ShadowWorld {
     }
 };
 
-float Across(const InstanceData& s) { return glm::length(Vector3(s.model[0])); }
-float Along(const InstanceData& s) { return glm::length(Vector3(s.model[2])); }
-Vector3 Where(const InstanceData& s) { return Vector3(s.model[3]); }
+float Across(const InstanceData& s) {
+    return glm::length(Vector3(s.model[0]));
+}
+float Along(const InstanceData& s) {
+    return glm::length(Vector3(s.model[2]));
+}
+Vector3 Where(const InstanceData& s) {
+    return Vector3(s.model[3]);
+}
 
 TEST(BlobShadows, LieOnTheGroundBelowEachBodyAndFadeWithItsHeight) {
     struct Case {
@@ -103,8 +109,15 @@ TEST(BlobShadows, OnlyLiveBodiesOnLayersTheCameraDrawsCastThem) {
     };
     const Case cases[] = {
         {"static scenery casts none",
-         [](ShadowWorld& w) { AddBox(w.tw.world(), "crate", ColorMaterial(engine::Color::White()), {0, 3, 0}); }, 0},
-        {"a disabled body casts none", [](ShadowWorld& w) { w.Body({0, 3, 0}).SetEnabled(false); }, 0},
+         [](ShadowWorld& w) {
+             AddBox(w.tw.world(), "crate", ColorMaterial(engine::Color::White()), {0, 3, 0});
+         },
+         0},
+        {"a disabled body casts none",
+         [](ShadowWorld& w) {
+             w.Body({0, 3, 0}).SetEnabled(false);
+         },
+         0},
         {"a destroyed body casts none",
          [](ShadowWorld& w) {
              engine::Rigidbody& body = w.Body({0, 3, 0});
@@ -124,7 +137,11 @@ TEST(BlobShadows, OnlyLiveBodiesOnLayersTheCameraDrawsCastThem) {
              w.settings.blobShadows = false;
          },
          0},
-        {"two bodies", [](ShadowWorld& w) { w.Body({-3, 3, 0}), w.Body({3, 3, 0}); }, 2},
+        {"two bodies",
+         [](ShadowWorld& w) {
+             w.Body({-3, 3, 0}), w.Body({3, 3, 0});
+         },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

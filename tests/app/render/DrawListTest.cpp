@@ -38,7 +38,9 @@ struct Fixture {
     }
 };
 
-engine::Color Numbered(float n, float alpha = 1) { return {n, 0, 0, alpha}; }
+engine::Color Numbered(float n, float alpha = 1) {
+    return {n, 0, 0, alpha};
+}
 
 enum class Shape { SharedBox, NewBox, NewTallBox, Sphere, SharedBigPlane, NewBigPlane };
 
@@ -51,25 +53,30 @@ std::string GeometryOf(const engine::Mesh& mesh) {
 
 struct GroupCase {
     const char* name;
-    std::vector<std::pair<Shape, Vector3>> objects;  // and their scale
+    std::vector<std::pair<Shape, Vector3>> objects;                       // and their scale
     std::multimap<std::pair<std::string, FaceCulling>, size_t> expected;  // instances per batch, in drawing order
 };
 
 TEST(DrawList, GroupsOpaqueRenderersByGeometryAndWindingWhateverTheirMaterials) {
     const Vector3 one(1);
     const GroupCase cases[] = {
-        {"one mesh, a material each", {{Shape::SharedBox, one}, {Shape::SharedBox, one}, {Shape::SharedBox, one}},
+        {"one mesh, a material each",
+         {{Shape::SharedBox, one}, {Shape::SharedBox, one}, {Shape::SharedBox, one}},
          {{{"box", FaceCulling::Back}, 3}}},
-        {"two meshes", {{Shape::SharedBox, one}, {Shape::Sphere, one}, {Shape::SharedBox, Vector3(2)}},
+        {"two meshes",
+         {{Shape::SharedBox, one}, {Shape::Sphere, one}, {Shape::SharedBox, Vector3(2)}},
          {{{"box", FaceCulling::Back}, 2}, {{"sphere", FaceCulling::Back}, 1}}},
-        {"equal meshes made apart", {{Shape::NewBox, one}, {Shape::NewBox, one}, {Shape::SharedBox, one}},
+        {"equal meshes made apart",
+         {{Shape::NewBox, one}, {Shape::NewBox, one}, {Shape::SharedBox, one}},
          {{{"box", FaceCulling::Back}, 3}}},
-        {"a different mesh made apart", {{Shape::NewBox, one}, {Shape::NewTallBox, one}},
+        {"a different mesh made apart",
+         {{Shape::NewBox, one}, {Shape::NewTallBox, one}},
          {{{"box", FaceCulling::Back}, 1}, {{"tall box", FaceCulling::Back}, 1}}},
         {"large meshes are told apart by identity",
          {{Shape::SharedBigPlane, one}, {Shape::SharedBigPlane, one}, {Shape::NewBigPlane, one}},
          {{{"plane", FaceCulling::Back}, 2}, {{"plane", FaceCulling::Back}, 1}}},
-        {"a mirrored one apart", {{Shape::SharedBox, one}, {Shape::SharedBox, Vector3(-1, 1, 1)}},
+        {"a mirrored one apart",
+         {{Shape::SharedBox, one}, {Shape::SharedBox, Vector3(-1, 1, 1)}},
          {{{"box", FaceCulling::Back}, 1}, {{"box", FaceCulling::BackMirrored}, 1}}},
         {"two mirrorings undo each other", {{Shape::SharedBox, Vector3(-1, -1, 1)}}, {{{"box", FaceCulling::Back}, 1}}},
     };
@@ -81,12 +88,24 @@ TEST(DrawList, GroupsOpaqueRenderersByGeometryAndWindingWhateverTheirMaterials) 
         for (const auto& [shape, scale] : c.objects) {
             std::shared_ptr<engine::Mesh> mesh;
             switch (shape) {
-                case Shape::SharedBox: mesh = f.box; break;
-                case Shape::NewBox: mesh = engine::shapes::Box(); break;
-                case Shape::NewTallBox: mesh = engine::shapes::Box({1, 2, 1}); break;
-                case Shape::Sphere: mesh = f.sphere; break;
-                case Shape::SharedBigPlane: mesh = bigPlane; break;
-                case Shape::NewBigPlane: mesh = engine::shapes::Plane(10, 10, 70); break;
+                case Shape::SharedBox:
+                    mesh = f.box;
+                    break;
+                case Shape::NewBox:
+                    mesh = engine::shapes::Box();
+                    break;
+                case Shape::NewTallBox:
+                    mesh = engine::shapes::Box({1, 2, 1});
+                    break;
+                case Shape::Sphere:
+                    mesh = f.sphere;
+                    break;
+                case Shape::SharedBigPlane:
+                    mesh = bigPlane;
+                    break;
+                case Shape::NewBigPlane:
+                    mesh = engine::shapes::Plane(10, 10, 70);
+                    break;
             }
             AddMesh(f.tw.world(), "object", mesh, ColorMaterial(Numbered(n)), {0, 0, 0}, scale);
             n += 0.1f;
@@ -150,7 +169,11 @@ struct KindCase {
 
 TEST(DrawList, SortsEachKindOfRendererIntoItsPass) {
     const KindCase cases[] = {
-        {"no material draws white", [](Fixture& f) { AddBox(f.tw.world(), "bare", nullptr, {0, 0, 0}); }, 1, 0},
+        {"no material draws white",
+         [](Fixture& f) {
+             AddBox(f.tw.world(), "bare", nullptr, {0, 0, 0});
+         },
+         1, 0},
         {"render queue 3000 is transparent",
          [](Fixture& f) {
              auto material = ColorMaterial(engine::Color::White());
@@ -158,20 +181,28 @@ TEST(DrawList, SortsEachKindOfRendererIntoItsPass) {
              AddBox(f.tw.world(), "queued", material, {0, 0, 0});
          },
          0, 1},
-        {"no mesh filter draws nothing",
-         [](Fixture& f) { f.tw->Create<engine::MeshRenderer>("no filter"); }, 0, 0},
+        {"no mesh filter draws nothing", [](Fixture& f) { f.tw->Create<engine::MeshRenderer>("no filter"); }, 0, 0},
         {"an empty mesh draws nothing",
          [](Fixture& f) {
-             AddMesh(f.tw.world(), "empty", engine::Mesh::Create("empty", {}, {}), ColorMaterial(engine::Color::White()),
-                     {0, 0, 0});
+             AddMesh(f.tw.world(), "empty", engine::Mesh::Create("empty", {}, {}),
+                     ColorMaterial(engine::Color::White()), {0, 0, 0});
          },
          0, 0},
-        {"a sprite", [](Fixture& f) { AddSprite(f.tw.world(), "arrow", engine::Color::Red(), {0, 0, 0}, {0, 0, 1}); },
+        {"a sprite",
+         [](Fixture& f) {
+             AddSprite(f.tw.world(), "arrow", engine::Color::Red(), {0, 0, 0}, {0, 0, 1});
+         },
          1, 0},
         {"a faded sprite is transparent",
-         [](Fixture& f) { AddSprite(f.tw.world(), "arrow", {1, 0, 0, 0.5f}, {0, 0, 0}, {0, 0, 1}); }, 0, 1},
+         [](Fixture& f) {
+             AddSprite(f.tw.world(), "arrow", {1, 0, 0, 0.5f}, {0, 0, 0}, {0, 0, 1});
+         },
+         0, 1},
         {"a sprite without a name draws nothing",
-         [](Fixture& f) { AddSprite(f.tw.world(), "", engine::Color::Red(), {0, 0, 0}, {0, 0, 1}); }, 0, 0},
+         [](Fixture& f) {
+             AddSprite(f.tw.world(), "", engine::Color::Red(), {0, 0, 0}, {0, 0, 1});
+         },
+         0, 0},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,7 +4,9 @@
 
 namespace render_test {
 
-Stage::Stage(OffscreenGl& target) : gl(target) { renderer.Attach(tw.world()); }
+Stage::Stage(OffscreenGl& target) : gl(target) {
+    renderer.Attach(tw.world());
+}
 
 void Stage::Render(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -26,10 +28,20 @@ void Drawn::SetUp() {
     if (!gl) GTEST_SKIP() << "no OpenGL on display " << display << ": " << whyNot;
 }
 
-bool IsRed(const Rgb& c) { return c.r > 0.6f && c.g < 0.25f && c.b < 0.25f; }
-bool IsGreen(const Rgb& c) { return c.g > 0.6f && c.r < 0.25f && c.b < 0.25f; }
-bool IsBlue(const Rgb& c) { return c.b > 0.6f && c.r < 0.25f && c.g < 0.25f; }
-bool IsBlack(const Rgb& c) { return c.r < 0.05f && c.g < 0.05f && c.b < 0.05f; }
-float Brightness(const Rgb& c) { return (c.r + c.g + c.b) / 3; }
+bool IsRed(const Rgb& c) {
+    return c.r > 0.6f && c.g < 0.25f && c.b < 0.25f;
+}
+bool IsGreen(const Rgb& c) {
+    return c.g > 0.6f && c.r < 0.25f && c.b < 0.25f;
+}
+bool IsBlue(const Rgb& c) {
+    return c.b > 0.6f && c.r < 0.25f && c.g < 0.25f;
+}
+bool IsBlack(const Rgb& c) {
+    return c.r < 0.05f && c.g < 0.05f && c.b < 0.05f;
+}
+float Brightness(const Rgb& c) {
+    return (c.r + c.g + c.b) / 3;
+}
 
 }  // namespace render_test

@@ -80,8 +80,8 @@ TEST_F(Drawn, AStreetSceneLooksRight) {
     }
     AddCar(world, {1.8f, 0, 2}, 0);
     AddCar(world, {-2, 0, 12}, 180);
-    auto& barrier = AddBox(world, "barrier", Textured({0.95f, 0.55f, 0.1f, 1}, "barrier_stripes", 2),
-                           {-4.5f, 0.5f, 6}, {0.3f, 1, 3});
+    auto& barrier = AddBox(world, "barrier", Textured({0.95f, 0.55f, 0.1f, 1}, "barrier_stripes", 2), {-4.5f, 0.5f, 6},
+                           {0.3f, 1, 3});
     barrier.gameObject().AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     AddBox(world, "bus shelter glass", ColorMaterial({0.6f, 0.8f, 0.9f, 0.35f}), {-6.5f, 1.2f, -1}, {0.1f, 2.4f, 3});
     AddSprite(world, "glow dot", {1, 0.85f, 0.3f, 1}, {-6.5f, 3.2f, 1}, {0, 0, 1}).SetSize({0.6f, 0.6f});

@@ -139,12 +139,9 @@ TEST_F(Drawn, SpritesAreFlatColouredQuadsSeenFromEitherSide) {
         bool red;
     };
     const Case cases[] = {
-        {"Panel", {0, 0, 1}, {0, 0}, true},
-        {"Panel", {0, 0, -1}, {0, 0}, true},
-        {"Panel", {0, 0, 1}, {1.8f, 1.8f}, true},
-        {"Dot", {0, 0, 1}, {0, 0}, true},
-        {"Dot", {0, 0, 1}, {1.8f, 1.8f}, false},
-        {"Panel", {0, 0, 1}, {2.5f, 0}, false},
+        {"Panel", {0, 0, 1}, {0, 0}, true},       {"Panel", {0, 0, -1}, {0, 0}, true},
+        {"Panel", {0, 0, 1}, {1.8f, 1.8f}, true}, {"Dot", {0, 0, 1}, {0, 0}, true},
+        {"Dot", {0, 0, 1}, {1.8f, 1.8f}, false},  {"Panel", {0, 0, 1}, {2.5f, 0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sprite) + (c.facing.z > 0 ? " turned to +Z" : " turned to -Z"));

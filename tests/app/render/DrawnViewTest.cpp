@@ -64,9 +64,13 @@ TEST_F(Drawn, OnlyWhatTheCameraSeesIsDrawn) {
     constexpr int kLayer = 8;
     const Case cases[] = {
         {"in front", [](engine::MeshRenderer&, engine::Camera&) {}, true},
-        {"behind the camera", [](engine::MeshRenderer& box, engine::Camera&) { box.transform().SetPosition({0, 0, -20}); },
+        {"behind the camera",
+         [](engine::MeshRenderer& box, engine::Camera&) {
+             box.transform().SetPosition({0, 0, -20});
+         },
          false},
-        {"beyond the far plane", [](engine::MeshRenderer&, engine::Camera& camera) { camera.SetFarClipPlane(5); }, false},
+        {"beyond the far plane", [](engine::MeshRenderer&, engine::Camera& camera) { camera.SetFarClipPlane(5); },
+         false},
         {"on a layer the camera leaves out",
          [](engine::MeshRenderer& box, engine::Camera& camera) {
              box.gameObject().SetLayer(kLayer);

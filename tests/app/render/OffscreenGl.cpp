@@ -5,7 +5,9 @@
 #if defined(__SANITIZE_ADDRESS__)
 // Once SDL's video has started, libdbus holds a buffer for the life of the
 // process that no call frees: not a leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 #endif
 
 namespace render_test {
@@ -40,8 +42,12 @@ OffscreenGl::~OffscreenGl() {
     glDeleteRenderbuffers(1, &depth_);
 }
 
-void OffscreenGl::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+void OffscreenGl::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
 
-void OffscreenGl::Read() { ReadFrom(framebuffer_, GL_COLOR_ATTACHMENT0); }
+void OffscreenGl::Read() {
+    ReadFrom(framebuffer_, GL_COLOR_ATTACHMENT0);
+}
 
 }  // namespace render_test

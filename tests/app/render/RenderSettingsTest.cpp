@@ -10,7 +10,9 @@ namespace {
 using app::render::DescribeProblem;
 using app::render::RenderSettings;
 
-TEST(RenderSettings, DefaultsAreUsable) { EXPECT_EQ(DescribeProblem(RenderSettings{}), ""); }
+TEST(RenderSettings, DefaultsAreUsable) {
+    EXPECT_EQ(DescribeProblem(RenderSettings{}), "");
+}
 
 TEST(RenderSettings, EachBadValueIsNamedWithItsValue) {
     struct Case {

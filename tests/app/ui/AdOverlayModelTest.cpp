@@ -35,9 +35,8 @@ adsdk::FullScreenView View(Network network, AdFormat format, double wait, double
     return view;
 }
 
-AdOverlayLayout Layout(const adsdk::FullScreenView* view,
-                       const std::vector<adsdk::BannerState>& banners, float width = 1280,
-                       float height = 720, double now = kOpened) {
+AdOverlayLayout Layout(const adsdk::FullScreenView* view, const std::vector<adsdk::BannerState>& banners,
+                       float width = 1280, float height = 720, double now = kOpened) {
     AdOverlayLayout layout;
     BuildAdLayout(layout, view, banners, width, height, now);
     return layout;
@@ -53,8 +52,8 @@ adsdk::BannerState Banner(int slot, AdPosition position, adsdk::AdSize size = {3
 }
 
 bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
-    return inner.xMin() >= outer.xMin() && inner.yMin() >= outer.yMin() &&
-           inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
+    return inner.xMin() >= outer.xMin() && inner.yMin() >= outer.yMin() && inner.xMax() <= outer.xMax() &&
+           inner.yMax() <= outer.yMax();
 }
 
 TEST(AdOverlayModel, ThePageShowsCloseOnlyOnceClosableCountsDownBeforeAndSkipOnlyWhenAllowed) {
@@ -71,14 +70,12 @@ TEST(AdOverlayModel, ThePageShowsCloseOnlyOnceClosableCountsDownBeforeAndSkipOnl
         {Network::Main, AdFormat::Interstitial, 3, 2.2, "Main network|Interstitial", "1", false},
         {Network::Main, AdFormat::Interstitial, 3, 3, "Main network|Interstitial", "", false},
         {Network::Main, AdFormat::AppOpen, 3, 1, "Main network|App open", "2", false},
-        {Network::Main, AdFormat::Rewarded, 5, 0.5, "Main network|Rewarded", "Reward in 5 s",
-         false},
+        {Network::Main, AdFormat::Rewarded, 5, 0.5, "Main network|Rewarded", "Reward in 5 s", false},
         {Network::Main, AdFormat::Rewarded, 5, 7, "Main network|Rewarded", "", false},
-        {Network::Main, AdFormat::RewardedInterstitial, 5, 4.9,
-         "Main network|Rewarded interstitial", "Reward in 1 s", false},
+        {Network::Main, AdFormat::RewardedInterstitial, 5, 4.9, "Main network|Rewarded interstitial", "Reward in 1 s",
+         false},
         {Network::Second, AdFormat::Interstitial, 3, 0, "Second network|Interstitial", "3", true},
-        {Network::Second, AdFormat::Rewarded, 5, 2, "Second network|Rewarded", "Reward in 3 s",
-         true},
+        {Network::Second, AdFormat::Rewarded, 5, 2, "Second network|Rewarded", "Reward in 3 s", true},
         {Network::Second, AdFormat::Rewarded, 5, 5, "Second network|Rewarded", "", true},
     };
     const ScreenRect window{0, 0, 1280, 720};
@@ -89,8 +86,7 @@ TEST(AdOverlayModel, ThePageShowsCloseOnlyOnceClosableCountsDownBeforeAndSkipOnl
         ASSERT_TRUE(layout.fullScreen);
         const auto& page = *layout.fullScreen;
         EXPECT_EQ(std::string(page.networkLabel) + "|" + std::string(page.formatLabel), c.labels);
-        EXPECT_EQ(page.placementLine,
-                  c.network == Network::Main ? "Ad unit unit/x" : "Placement unit/x");
+        EXPECT_EQ(page.placementLine, c.network == Network::Main ? "Ad unit unit/x" : "Placement unit/x");
         EXPECT_EQ(page.page, window);
         EXPECT_EQ(page.countdown.view(), c.countdown);
         EXPECT_EQ(page.close.has_value(), c.elapsed >= c.wait);
@@ -118,8 +114,7 @@ TEST(AdOverlayModel, OnlyTheActionsTheSdkAllowsGetAButton) {
     const AdOverlayLayout layout = Layout(&view, {}, 1280, 720, kOpened + 6);
     EXPECT_FALSE(layout.fullScreen->skip);
     EXPECT_FALSE(layout.fullScreen->close);
-    EXPECT_EQ(layout.fullScreen->countdown.view(), "")
-        << "past closableAt there is nothing to count";
+    EXPECT_EQ(layout.fullScreen->countdown.view(), "") << "past closableAt there is nothing to count";
 }
 
 TEST(AdOverlayModel, BannersLieAtTheirAnchorsScaledLikeTheGameUi) {
@@ -149,8 +144,7 @@ TEST(AdOverlayModel, BannersLieAtTheirAnchorsScaledLikeTheGameUi) {
     for (const Case& c : cases) {
         SCOPED_TRACE("anchor " + std::to_string(static_cast<int>(c.position)) + " on " +
                      std::to_string(static_cast<int>(c.width)));
-        EXPECT_EQ(app::ui::BannerRect(Banner(1, c.position, c.size), c.width, c.height),
-                  c.expected);
+        EXPECT_EQ(app::ui::BannerRect(Banner(1, c.position, c.size), c.width, c.height), c.expected);
     }
 
     // Custom positions are the banner's top-left corner, from the screen's top left.
@@ -166,8 +160,7 @@ TEST(AdOverlayModel, OnlyVisibleLoadedBannersArePanelsLabelledWithTheirSize) {
     hidden.visible = false;
     adsdk::BannerState loading = Banner(2, AdPosition::Bottom);
     loading.loaded = false;
-    const AdOverlayLayout layout =
-        Layout(nullptr, {hidden, loading, Banner(3, AdPosition::Center, {300, 250})});
+    const AdOverlayLayout layout = Layout(nullptr, {hidden, loading, Banner(3, AdPosition::Center, {300, 250})});
     ASSERT_EQ(layout.banners.size(), 1u);
     EXPECT_EQ(layout.banners[0].slot, 3);
     EXPECT_EQ(layout.banners[0].label.view(), "Test banner 300\u00d7250");
@@ -202,10 +195,7 @@ TEST(AdOverlayModel, APressMeansTheActionOfThePartUnderIt) {
          bannersOnly,
          {20, 20},
          AdPress{AdPress::Kind::Banner, PlayerAction::Click, 7}},
-        {"the medium banner",
-         bannersOnly,
-         {20, 200},
-         AdPress{AdPress::Kind::Banner, PlayerAction::Click, 4}},
+        {"the medium banner", bannersOnly, {20, 200}, AdPress{AdPress::Kind::Banner, PlayerAction::Click, 4}},
         {"the game beside the banners", bannersOnly, {640, 360}, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -216,13 +206,11 @@ TEST(AdOverlayModel, APressMeansTheActionOfThePartUnderIt) {
 
 TEST(AdOverlayModel, RebuildingTheSameScreenAllocatesNothing) {
     const auto view = View(Network::Main, AdFormat::Rewarded, 5, 1);
-    const std::vector<adsdk::BannerState> banners = {Banner(1, AdPosition::Top),
-                                                     Banner(2, AdPosition::Bottom)};
+    const std::vector<adsdk::BannerState> banners = {Banner(1, AdPosition::Top), Banner(2, AdPosition::Bottom)};
     AdOverlayLayout layout;
     BuildAdLayout(layout, &view, banners, 1280, 720, kOpened + 1);
     const uint64_t before = testing_support::AllocationCount();
-    for (int i = 0; i < 5; ++i)
-        BuildAdLayout(layout, &view, banners, 1280, 720, kOpened + 1 + i * 0.5);
+    for (int i = 0; i < 5; ++i) BuildAdLayout(layout, &view, banners, 1280, 720, kOpened + 1 + i * 0.5);
     BuildAdLayout(layout, nullptr, {}, 1280, 720, kOpened);
     BuildAdLayout(layout, nullptr, {}, 1280, 720, kOpened);
     EXPECT_EQ(testing_support::AllocationCount() - before, 0u);

@@ -99,8 +99,7 @@ TEST_F(AdOverlayTest, ThePlayerClicksTheBodyAndClosesWithTheCrossOrEscOnceItIsTh
     screen.ShowInterstitial();
     Frame();
     EXPECT_TRUE(Tap({640, 360}));
-    EXPECT_TRUE(Tap(page().countdownRect.center()))
-        << "before the cross, its place is the advert's body";
+    EXPECT_TRUE(Tap(page().countdownRect.center())) << "before the cross, its place is the advert's body";
     EXPECT_EQ(screen.Take(), (Lines{"clicked", "clicked"}));
 
     // Pressed on the body and released on the cross: neither.
@@ -211,8 +210,7 @@ TEST(AdOverlayWithoutAds, AWorldWithoutAnAdsPlatformShowsAndTakesNothing) {
     overlay.Update(tw.world(), {1280, 720, 1});
     EXPECT_TRUE(overlay.layout().empty());
     EXPECT_FALSE(overlay.ProcessEvent(tw.world(), Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE)));
-    EXPECT_EQ(tw->GetSystem<adsdk::AdsPlatform>(), nullptr)
-        << "the overlay makes no platform of its own";
+    EXPECT_EQ(tw->GetSystem<adsdk::AdsPlatform>(), nullptr) << "the overlay makes no platform of its own";
 }
 
 }  // namespace

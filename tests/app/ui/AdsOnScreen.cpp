@@ -18,12 +18,11 @@ void AdsOnScreen::Advance(double seconds) {
 
 void AdsOnScreen::ShowInterstitial() {
     std::shared_ptr<adsdk::InterstitialAd> loaded;
-    adsdk::InterstitialAd::Load(
-        ads_.sdk(), ads_.sdk().ids().interstitial, {},
-        [&](std::shared_ptr<adsdk::InterstitialAd> ad, std::optional<adsdk::AdError>) {
-            std::lock_guard lock(mutex_);
-            loaded = std::move(ad);
-        });
+    adsdk::InterstitialAd::Load(ads_.sdk(), ads_.sdk().ids().interstitial, {},
+                                [&](std::shared_ptr<adsdk::InterstitialAd> ad, std::optional<adsdk::AdError>) {
+                                    std::lock_guard lock(mutex_);
+                                    loaded = std::move(ad);
+                                });
     Advance(kPastLatency);
     {
         std::lock_guard lock(mutex_);

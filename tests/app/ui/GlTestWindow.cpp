@@ -28,6 +28,8 @@ void GlTestWindow::Clear() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GlTestWindow::Read() { ReadFrom(0, GL_BACK); }
+void GlTestWindow::Read() {
+    ReadFrom(0, GL_BACK);
+}
 
 }  // namespace ui_test

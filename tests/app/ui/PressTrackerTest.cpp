@@ -43,9 +43,12 @@ protected:
         auto& events = engine::EventSystem::Of(tw.world());
         const bool wasDown = input.GetMouseButton(0);
         input.SetPointer(at, down);
-        if (down && !wasDown) events.PointerDown(at);
-        else if (!down && wasDown) events.PointerUp(at);
-        else events.PointerMove(at);
+        if (down && !wasDown)
+            events.PointerDown(at);
+        else if (!down && wasDown)
+            events.PointerUp(at);
+        else
+            events.PointerMove(at);
         tw.Step();
         tracker.Update(tw.world());
     }

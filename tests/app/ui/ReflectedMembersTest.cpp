@@ -63,7 +63,7 @@ TEST(ReflectedMembers, ListsBaseClassMembersFirstAndOnlyParameterlessActions) {
     std::vector<const TypeInfo::Field*> fields;
     app::ui::CollectFields(engine::TypeOf<InspectorProbePart>(), fields);
     EXPECT_EQ(Names(fields), (std::vector<std::string>{"enabled", "isActiveAndEnabled", "count", "label", "offset",
-                                                        "total", "limit"}));
+                                                       "total", "limit"}));
     std::vector<const TypeInfo::Operation*> actions;
     app::ui::CollectActions(engine::TypeOf<InspectorProbePart>(), actions);
     EXPECT_EQ(Names(actions), (std::vector<std::string>{"Reset", "Describe", "Jam"})) << "Add takes an argument";

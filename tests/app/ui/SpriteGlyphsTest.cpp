@@ -19,7 +19,7 @@ TEST(SpriteGlyphs, ReadsTheWordsOfASpriteName) {
         {"CoinIcon", Glyph::Coin},
         {"COINS-2", Glyph::Coin},
         {"lock", Glyph::Lock},
-        {"car_locked", Glyph::Lock},   // a locked car shows the lock
+        {"car_locked", Glyph::Lock},  // a locked car shows the lock
         {"star3", Glyph::Star},
         {"StarFull", Glyph::Star},
         {"arrow_left", Glyph::ArrowLeft},

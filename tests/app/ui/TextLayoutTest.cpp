@@ -33,8 +33,10 @@ struct Laid {
         std::string out;
         float lastY = -1;
         for (const PlacedPiece& p : layout.pieces()) {
-            if (lastY >= 0 && p.y + p.pixelSize * 0.8f != lastY) out += "|";
-            else if (lastY >= 0) out += "+";
+            if (lastY >= 0 && p.y + p.pixelSize * 0.8f != lastY)
+                out += "|";
+            else if (lastY >= 0)
+                out += "+";
             lastY = p.y + p.pixelSize * 0.8f;  // the baseline
             out += runs[p.run].text.substr(p.begin, p.end - p.begin);
         }
@@ -88,9 +90,9 @@ TEST(TextLayout, PlacesTheBlockAsTheAlignmentSays) {
         float x, y;
     };
     const Case cases[] = {
-        {TextAlignment::UpperLeft, 0, 0},     {TextAlignment::UpperCenter, 45, 0},   {TextAlignment::UpperRight, 90, 0},
-        {TextAlignment::MiddleLeft, 0, 20},   {TextAlignment::MiddleCenter, 45, 20}, {TextAlignment::MiddleRight, 90, 20},
-        {TextAlignment::LowerLeft, 0, 40},    {TextAlignment::LowerCenter, 45, 40},  {TextAlignment::LowerRight, 90, 40},
+        {TextAlignment::UpperLeft, 0, 0},   {TextAlignment::UpperCenter, 45, 0},   {TextAlignment::UpperRight, 90, 0},
+        {TextAlignment::MiddleLeft, 0, 20}, {TextAlignment::MiddleCenter, 45, 20}, {TextAlignment::MiddleRight, 90, 20},
+        {TextAlignment::LowerLeft, 0, 40},  {TextAlignment::LowerCenter, 45, 40},  {TextAlignment::LowerRight, 90, 40},
     };
     for (const Case& c : cases) {
         const Laid laid = Lay("ab", 100, 50, c.alignment);

@@ -29,8 +29,9 @@ protected:
     // The game: a red screen-wide button counting its clicks.
     void AddGame() {
         engine::Transform& canvas = AddCanvas("Canvas");
-        AddButton("Backdrop", canvas, {0, 0, kWidth, kHeight}, {0.9f, 0.05f, 0.05f, 1})
-            .onClick.AddListener([this] { ++gameClicks; });
+        AddButton("Backdrop", canvas, {0, 0, kWidth, kHeight}, {0.9f, 0.05f, 0.05f, 1}).onClick.AddListener([this] {
+            ++gameClicks;
+        });
     }
 
     AdsOnScreen screen{tw};
@@ -54,22 +55,17 @@ TEST_F(UiDrawnAds, ABannerIsAPanelAtItsAnchorAndAFullScreenAdvertCoversTheGame) 
 
     screen.ShowInterstitial();
     DrawFrame();
-    EXPECT_EQ(window->Fraction({0, 0, kWidth, kHeight}, IsRed), 0)
-        << "the advert covers the game and the banner";
+    EXPECT_EQ(window->Fraction({0, 0, kWidth, kHeight}, IsRed), 0) << "the advert covers the game and the banner";
     EXPECT_GT(window->Fraction({0, 0, kWidth, kHeight}, IsPaper), 0.8f);
-    EXPECT_GT(window->Fraction({340, 340, 600, 140}, IsDark), 0.05f)
-        << "TEST AD, large, in the middle";
+    EXPECT_GT(window->Fraction({340, 340, 600, 140}, IsDark), 0.05f) << "TEST AD, large, in the middle";
     const ScreenRect closeSquare{1204, 644, 56, 56};  // 20 px in from the top-right corner
-    EXPECT_GT(window->Fraction({1214, 654, 36, 36}, IsDark), 0.6f)
-        << "the countdown where the cross will be";
+    EXPECT_GT(window->Fraction({1214, 654, 36, 36}, IsDark), 0.6f) << "the countdown where the cross will be";
 
     tw.StepSeconds(3);
     DrawFrame();
     const engine::Vector2 centre = closeSquare.center();
-    EXPECT_LT(window->Mean({centre.x - 3, centre.y - 22, 6, 6}).Luma(), 0.3f)
-        << "the cross's dark disc";
-    EXPECT_GT(window->Mean({centre.x - 2, centre.y - 2, 4, 4}).Luma(), 0.8f)
-        << "and its white cross";
+    EXPECT_LT(window->Mean({centre.x - 3, centre.y - 22, 6, 6}).Luma(), 0.3f) << "the cross's dark disc";
+    EXPECT_GT(window->Mean({centre.x - 2, centre.y - 2, 4, 4}).Luma(), 0.8f) << "and its white cross";
 }
 
 TEST_F(UiDrawnAds, WithAFullScreenAdvertUpAClickNeverReachesTheGame) {

@@ -62,7 +62,8 @@ void UiDrawn::DrawFrame() {
         std::string name = std::string(test->test_suite_name()) + "." + test->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        window->SavePng(std::filesystem::path(folder) / (name + (frames_ ? "." + std::to_string(frames_) : "") + ".png"));
+        window->SavePng(std::filesystem::path(folder) /
+                        (name + (frames_ ? "." + std::to_string(frames_) : "") + ".png"));
     }
     ++frames_;
 }

@@ -28,7 +28,8 @@ public:
     void TearDown() override;
 
     // A root canvas laid out one reference pixel to one screen pixel.
-    engine::Transform& AddCanvas(const std::string& name, engine::RenderMode mode = engine::RenderMode::ScreenSpaceOverlay,
+    engine::Transform& AddCanvas(const std::string& name,
+                                 engine::RenderMode mode = engine::RenderMode::ScreenSpaceOverlay,
                                  int sortingOrder = 0);
     // `rect` in pixels from the parent rect's bottom-left corner.
     engine::RectTransform& AddRect(const std::string& name, engine::Transform& parent, const engine::ScreenRect& rect);
@@ -49,6 +50,8 @@ private:
 };
 
 // Colour tests on read pixels.
-inline bool IsBlack(const Rgb& p) { return p.r < 0.02f && p.g < 0.02f && p.b < 0.02f; }
+inline bool IsBlack(const Rgb& p) {
+    return p.r < 0.02f && p.g < 0.02f && p.b < 0.02f;
+}
 
 }  // namespace ui_test

@@ -74,10 +74,9 @@ TEST_F(UiDrawn, EveryElementDrawsInsideItsOwnRectAndNowhereElse) {
         menu.Label("Mission label " + std::to_string(i), rect, missions[i], 30);
     }
 
-    const char* icons[] = {"coin", "lock", "star", "arrow_left", "arrow_right", "settings",
-                           "car",  "check", "close", "play",      "pause"};
-    for (int i = 0; i < 11; ++i)
-        menu.Picture(icons[i], {120 + static_cast<float>(i) * 95, 300, 70, 70}, icons[i]);
+    const char* icons[] = {"coin", "lock",  "star",  "arrow_left", "arrow_right", "settings",
+                           "car",  "check", "close", "play",       "pause"};
+    for (int i = 0; i < 11; ++i) menu.Picture(icons[i], {120 + static_cast<float>(i) * 95, 300, 70, 70}, icons[i]);
 
     menu.Add("Volume", {120, 220, 420, 40}).AddComponent<engine::Slider>()->SetValue(0.6f);
     menu.Add("Music", {600, 215, 50, 50}).AddComponent<engine::Toggle>()->SetIsOn(true);

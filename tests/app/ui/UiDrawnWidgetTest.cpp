@@ -17,11 +17,21 @@ namespace {
 using engine::Color;
 using engine::ScreenRect;
 
-bool IsGreen(const Rgb& p) { return p.g > 0.6f && p.r < 0.35f && p.b < 0.35f; }
-bool IsMagenta(const Rgb& p) { return p.r > 0.6f && p.b > 0.6f && p.g < 0.35f; }
-bool IsBlue(const Rgb& p) { return p.b > 0.6f && p.r < 0.35f && p.b > p.g + 0.2f; }
-bool IsAmber(const Rgb& p) { return p.r > 0.8f && p.g > 0.5f && p.b < 0.35f; }
-bool IsLit(const Rgb& p) { return !IsBlack(p); }
+bool IsGreen(const Rgb& p) {
+    return p.g > 0.6f && p.r < 0.35f && p.b < 0.35f;
+}
+bool IsMagenta(const Rgb& p) {
+    return p.r > 0.6f && p.b > 0.6f && p.g < 0.35f;
+}
+bool IsBlue(const Rgb& p) {
+    return p.b > 0.6f && p.r < 0.35f && p.b > p.g + 0.2f;
+}
+bool IsAmber(const Rgb& p) {
+    return p.r > 0.8f && p.g > 0.5f && p.b < 0.35f;
+}
+bool IsLit(const Rgb& p) {
+    return !IsBlack(p);
+}
 
 engine::Text& AddText(UiDrawn& fixture, engine::RectTransform& rect, std::string markup, int size) {
     (void)fixture;
@@ -35,7 +45,8 @@ engine::Text& AddText(UiDrawn& fixture, engine::RectTransform& rect, std::string
 TEST_F(UiDrawn, RichTextRunsShowTheirOwnColoursInTheirOwnPlaces) {
     engine::Transform& canvas = AddCanvas("Canvas");
     const ScreenRect area{100, 300, 1000, 120};
-    AddText(*this, AddRect("Label", canvas, area), "<color=#00ff00>GREEN</color> <b><color=#ff00ff>MAGENTA</color></b>", 64)
+    AddText(*this, AddRect("Label", canvas, area), "<color=#00ff00>GREEN</color> <b><color=#ff00ff>MAGENTA</color></b>",
+            64)
         .SetAlignment(engine::TextAlignment::MiddleCenter);
     DrawFrame();
     const ScreenRect green = window->Bounds(area, IsGreen);
@@ -55,7 +66,8 @@ TEST_F(UiDrawn, ButtonsThatTakeNoInputAreGreyerAndDimmerWithTheirLabels) {
     const ScreenRect normal{100, 300, 240, 90}, off{420, 300, 240, 90}, locked{740, 300, 240, 90};
     auto button = [&](const char* name, engine::Transform& parent, const ScreenRect& rect) -> engine::Button& {
         engine::Button& b = AddButton(name, parent, rect, blue);
-        auto* label = AddRect("Label", b.transform(), {0, 0, rect.width, rect.height}).gameObject().AddComponent<engine::Text>();
+        auto* label =
+            AddRect("Label", b.transform(), {0, 0, rect.width, rect.height}).gameObject().AddComponent<engine::Text>();
         label->SetText("GO");
         label->SetFontSize(60);
         label->SetColor(Color::White());
@@ -70,9 +82,7 @@ TEST_F(UiDrawn, ButtonsThatTakeNoInputAreGreyerAndDimmerWithTheirLabels) {
     DrawFrame();
     // The panel away from the label, and the label's brightest pixels.
     auto panel = [&](const ScreenRect& r) { return window->Mean({r.x + 8, r.y + 8, 40, r.height - 16}); };
-    auto label = [&](const ScreenRect& r) {
-        return window->Fraction(r, [](const Rgb& p) { return p.Luma() > 0.9f; });
-    };
+    auto label = [&](const ScreenRect& r) { return window->Fraction(r, [](const Rgb& p) { return p.Luma() > 0.9f; }); };
     const Rgb lit = panel(normal);
     ASSERT_GT(label(normal), 0.02f) << "a white label on the normal button";
     for (const ScreenRect& rect : {off, locked}) {

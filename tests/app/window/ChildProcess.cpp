@@ -37,7 +37,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vect
         ::close(pipeFds[0]);
         ::close(pipeFds[1]);
         ::close(out);
-        for (const EnvChange& e : env) e.value ? ::setenv(e.name.c_str(), e.value->c_str(), 1) : ::unsetenv(e.name.c_str());
+        for (const EnvChange& e : env)
+            e.value ? ::setenv(e.name.c_str(), e.value->c_str(), 1) : ::unsetenv(e.name.c_str());
         std::vector<char*> args;
         for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);

@@ -47,8 +47,7 @@ private:
 };
 
 // Runs to the end (standard input closed at once).
-ChildResult RunChild(const std::vector<std::string>& argv, const std::vector<EnvChange>& env = {},
-                     double seconds = 20);
+ChildResult RunChild(const std::vector<std::string>& argv, const std::vector<EnvChange>& env = {}, double seconds = 20);
 // `xvfb-run` when it is on the PATH.
 std::optional<std::string> FindXvfbRun();
 // argv for `patrol args...` on a fresh virtual X screen of 1280×720.

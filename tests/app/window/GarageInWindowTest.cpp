@@ -5,13 +5,13 @@
 #include <string>
 
 #include "SdlEvents.h"
-#include "support/TestWorld.h"
 #include "app/window/SdlInput.h"
 #include "content/Scenes.h"
 #include "content/menu/MenuScene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/PrefsManager.h"
 #include "game/cameras/CameraRotation_KT.h"
+#include "support/TestWorld.h"
 
 namespace app_window_test {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/TestWorld.h"
 #include "content/Scenes.h"
 #include "content/sandbox/BoxField.h"
 #include "engine/render/Camera.h"
@@ -10,12 +9,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "support/TestWorld.h"
 
 namespace app_window_test {
 namespace {
 
 // The street runs north from the origin; the city block lies far to the south.
-bool OnTheStreet(const engine::Renderer& r) { return r.transform().position().z > -100; }
+bool OnTheStreet(const engine::Renderer& r) {
+    return r.transform().position().z > -100;
+}
 
 size_t StreetRenderers(engine::World& world, bool visibleOnly) {
     const engine::RenderSystem& render = engine::RenderSystem::Of(world);

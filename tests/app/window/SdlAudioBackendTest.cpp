@@ -3,9 +3,9 @@
 #include <chrono>
 #include <thread>
 
-#include "support/TestWorld.h"
 #include "app/window/SdlAudioBackend.h"
 #include "engine/audio/AudioSystem.h"
+#include "support/TestWorld.h"
 
 namespace app_window_test {
 namespace {

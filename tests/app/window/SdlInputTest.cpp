@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "support/AllocationCount.h"
 #include "SdlEvents.h"
-#include "support/TestWorld.h"
 #include "app/window/SdlInput.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
@@ -13,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "support/AllocationCount.h"
+#include "support/TestWorld.h"
 
 namespace app_window_test {
 namespace {
@@ -172,11 +172,8 @@ TEST(PointerSpace, WindowPointsAndTouchesBecomeDrawablePixelsFromTheBottomLeft) 
     const PointerSpace plain{1280, 720, 1280, 720};
     const PointerSpace highDpi{640, 360, 1280, 720};
     const Case cases[] = {
-        {plain, 0, 0, {0.5f, 719.5f}},
-        {plain, 1279, 719, {1279.5f, 0.5f}},
-        {plain, 100, 50, {100.5f, 669.5f}},
-        {highDpi, 0, 0, {1, 719}},
-        {highDpi, 50, 25, {101, 669}},
+        {plain, 0, 0, {0.5f, 719.5f}}, {plain, 1279, 719, {1279.5f, 0.5f}}, {plain, 100, 50, {100.5f, 669.5f}},
+        {highDpi, 0, 0, {1, 719}},     {highDpi, 50, 25, {101, 669}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " in " + std::to_string(c.space.windowWidth));

@@ -120,8 +120,8 @@ TEST_F(WindowRunTest, TheSizeOptionSizesTheWindowAndAnUnwritableScreenshotFails)
 }
 
 TEST_F(WindowRunTest, WithoutADisplayItSaysSoInOneLineAndRunsHeadless) {
-    const ChildResult run = RunChild({PATROL_EXECUTABLE, "--run-seconds", "0.3", "--data-dir", dataDir.string()},
-                                     kNoDisplay, 20);
+    const ChildResult run =
+        RunChild({PATROL_EXECUTABLE, "--run-seconds", "0.3", "--data-dir", dataDir.string()}, kNoDisplay, 20);
     ASSERT_TRUE(run.exited && run.code == 0) << run.output;
     size_t displayLines = 0;
     std::stringstream lines(run.output);
@@ -151,7 +151,8 @@ TEST_F(WindowRunTest, AStopSignalEndsTheRunCleanlyAndCommitsTheStore) {
         ChildProcess child({PATROL_EXECUTABLE, c.mode, "--data-dir", dataDir.string()});
         if (std::string(c.mode) == "--driver") {
             // A write with no frame after it: only the stop can commit it.
-            child.Write(R"({"op":"prefs","action":"set","key":"stopped","type":"int","value":7})" "\n");
+            child.Write(R"({"op":"prefs","action":"set","key":"stopped","type":"int","value":7})"
+                        "\n");
             ASSERT_TRUE(child.WaitForOutput(R"({"ok":true})", 10)) << child.Output();
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));

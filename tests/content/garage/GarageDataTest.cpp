@@ -14,7 +14,9 @@ namespace {
 using namespace content::garage;
 using nlohmann::json;
 
-json Embedded(const char* file) { return json::parse(content::EmbeddedDataText(file)); }
+json Embedded(const char* file) {
+    return json::parse(content::EmbeddedDataText(file));
+}
 
 TEST(PoliceCarDataTest, TheCompiledCatalogueHasSevenCarsAtRisingPrices) {
     const PoliceCarCatalogue catalogue = LoadPoliceCars();

@@ -18,8 +18,10 @@ engine::Bounds WorldBounds(engine::GameObject& root) {
     for (engine::MeshRenderer* r : root.GetComponentsInChildren<engine::MeshRenderer>(true)) {
         const auto b = r->bounds();
         if (!b) continue;
-        if (all) all->Encapsulate(*b);
-        else all = b;
+        if (all)
+            all->Encapsulate(*b);
+        else
+            all = b;
     }
     return all.value_or(engine::Bounds{});
 }

@@ -152,7 +152,8 @@ TEST_F(GarageSceneTest, ALevelButtonStoresTheLevelAndAsksForTheGameplayScene) {
     tw.TakeLog();
     EXPECT_EQ(Click(levels + "Level1"), "");
     EXPECT_EQ(PrefsManager::GetCurrentLevel(), 1);
-    EXPECT_TRUE(tw.LogContains("SceneLoader: no scene named 'GamePlay_KT' in the build; the current scene keeps running"));
+    EXPECT_TRUE(
+        tw.LogContains("SceneLoader: no scene named 'GamePlay_KT' in the build; the current scene keeps running"));
     tw.Step(2);
     EXPECT_EQ(tw->activeScene().name, content::kMenuSceneName);
 
@@ -262,9 +263,9 @@ TEST_F(GarageSceneTest, EveryButtonIsBoundToAnOperationThatExists) {
 TEST_F(GarageSceneTest, TheGarageControlsAreOnScreenAtBothSizes) {
     OpenGarage();
     tw.StepSeconds(1.1);
-    const char* controls[] = {"GarageCanvas/Garage/Previous", "GarageCanvas/Garage/Next",
+    const char* controls[] = {"GarageCanvas/Garage/Previous",    "GarageCanvas/Garage/Next",
                               "GarageCanvas/Garage/TopBar/Back", "GarageCanvas/Garage/TopBar/Profile",
-                              "GarageCanvas/Garage/Info/Play", "GarageCanvas/Garage/Info/Customise"};
+                              "GarageCanvas/Garage/Info/Play",   "GarageCanvas/Garage/Info/Customise"};
     ExpectOnScreenAndUncovered(controls, 48);
 }
 

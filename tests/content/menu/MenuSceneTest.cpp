@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "MenuSceneFixture.h"
 #include "content/Scenes.h"
 #include "content/menu/MenuScene.h"
 #include "engine/audio/AudioSource.h"
@@ -16,7 +17,6 @@
 #include "game/frontend/SoundManagerCV.h"
 #include "platform/sceneloader/SceneLoader.h"
 #include "platform/services/DailyRewards.h"
-#include "MenuSceneFixture.h"
 #include "support/TestWorld.h"
 
 namespace content_test {
@@ -24,11 +24,10 @@ namespace {
 
 using testing_support::TestWorld;
 
-constexpr const char* kMainButtons[] = {"Canvas/MainButtons/Play",      "Canvas/MainButtons/Garage",
-                                        "Canvas/MainButtons/Levels",    "Canvas/MainButtons/DailyReward",
-                                        "Canvas/MainButtons/MoreGames", "Canvas/MainButtons/RateUs",
-                                        "Canvas/TopBar/Settings",       "Canvas/TopBar/Exit",
-                                        "Canvas/Terms"};
+constexpr const char* kMainButtons[] = {
+    "Canvas/MainButtons/Play",        "Canvas/MainButtons/Garage",    "Canvas/MainButtons/Levels",
+    "Canvas/MainButtons/DailyReward", "Canvas/MainButtons/MoreGames", "Canvas/MainButtons/RateUs",
+    "Canvas/TopBar/Settings",         "Canvas/TopBar/Exit",           "Canvas/Terms"};
 
 TEST_F(MenuSceneTest, BuildsTheMenuOverALitViewOfThePatrolCar) {
     ASSERT_NE(engine::Camera::main(), nullptr);
@@ -43,8 +42,7 @@ TEST_F(MenuSceneTest, BuildsTheMenuOverALitViewOfThePatrolCar) {
     ASSERT_NE(SoundManagerCV::Instance(), nullptr) << "started straight in the menu, its copy is the manager";
     EXPECT_EQ(SoundManagerCV::Instance()->musicChannel()->clip(), SoundManagerCV::Instance()->menuSound);
     tw.StepSeconds(1);
-    for (const engine::LogLine& line : tw.TakeLog())
-        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+    for (const engine::LogLine& line : tw.TakeLog()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
     for (const char* panel : {"Canvas/Settings", "Canvas/ExitDialog", "Canvas/Modes", "Canvas/ModeSelection",
                               "Canvas/Rewarded", "GarageCanvas/Garage", "LevelCanvas", "OverlayCanvas/FakeLoading"})
         EXPECT_FALSE(Shown(panel)) << panel;

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "support/AllocationCount.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "support/AllocationCount.h"
 #include "support/TestWorld.h"
 
 namespace audio_test {
@@ -215,7 +215,8 @@ TEST_F(AudioSourceTest, PlayingWithoutAClipOrWhileDisabledPlaysNothing) {
     source.SetEnabled(false);
     source.Play();
     EXPECT_FALSE(source.isPlaying());
-    EXPECT_TRUE(tw.LogContains("AudioSource on 'speaker': Play ignored, the source is disabled or its object inactive"));
+    EXPECT_TRUE(
+        tw.LogContains("AudioSource on 'speaker': Play ignored, the source is disabled or its object inactive"));
 }
 
 TEST_F(AudioSourceTest, BackendSeesVolumeMuteAndMasterSeparately) {
@@ -278,11 +279,11 @@ TEST_F(AudioSourceTest, FramesWithoutNewSoundsAllocateNothing) {
 
 TEST(AudioReflection, GameFacingMembersAreRegistered) {
     const engine::TypeInfo& type = engine::TypeOf<AudioSource>();
-    for (const char* field : {"clip", "volume", "pitch", "loop", "mute", "playOnAwake", "singleVoice",
-                              "time", "isPlaying", "enabled"})
+    for (const char* field :
+         {"clip", "volume", "pitch", "loop", "mute", "playOnAwake", "singleVoice", "time", "isPlaying", "enabled"})
         EXPECT_NE(type.FindField(field), nullptr) << field;
-    for (auto [op, arity] : {std::pair{"Play", 0}, {"Stop", 0}, {"Pause", 0}, {"UnPause", 0},
-                             {"PlayOneShot", 1}, {"PlayOneShot", 2}}) {
+    for (auto [op, arity] :
+         {std::pair{"Play", 0}, {"Stop", 0}, {"Pause", 0}, {"UnPause", 0}, {"PlayOneShot", 1}, {"PlayOneShot", 2}}) {
         const auto* found = type.FindOperation(op, arity);
         ASSERT_NE(found, nullptr) << op;
         EXPECT_EQ(found->arity, static_cast<size_t>(arity)) << op;

@@ -86,8 +86,7 @@ TEST(Synth, WaveformsHaveTheirShapeWithinOnePeriod) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.waveform));
-        EXPECT_THAT(synth::Tone(1, 1, 8, c.waveform, 1),
-                    testing::Pointwise(testing::FloatNear(1e-5f), c.period));
+        EXPECT_THAT(synth::Tone(1, 1, 8, c.waveform, 1), testing::Pointwise(testing::FloatNear(1e-5f), c.period));
     }
 }
 
@@ -139,8 +138,16 @@ TEST(Synth, BadArgumentsNameWhatIsWrong) {
         {"seconds", [] { synth::Tone(440, -1, 8000); }},
         {"rate", [] { synth::Noise(1, 0, 1, 1); }},
         {"frequency", [] { synth::Tone(-5, 1, 8000); }},
-        {"sustain", [] { std::vector<float> s(4); synth::ApplyEnvelope(s, 8000, {.sustain = 2}); }},
-        {"envelope time", [] { std::vector<float> s(4); synth::ApplyEnvelope(s, 8000, {.attack = -1}); }},
+        {"sustain",
+         [] {
+             std::vector<float> s(4);
+             synth::ApplyEnvelope(s, 8000, {.sustain = 2});
+         }},
+        {"envelope time",
+         [] {
+             std::vector<float> s(4);
+             synth::ApplyEnvelope(s, 8000, {.attack = -1});
+         }},
     };
     for (const auto& [what, call] : cases) {
         try {

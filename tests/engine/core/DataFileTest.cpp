@@ -44,7 +44,8 @@ TEST(DataFile, ErrorsNameTheFileTheFieldAndTheProblem) {
         {[&] { cars[0].Bool("colour"); }, "cars.json: cars[0].colour: missing"},
         {[&] { root.Array("cars", 3); }, "cars.json: cars: needs at least 3 entries, has 2"},
         {[&] { root.Array("starter"); }, "cars.json: starter: expected a list, got an object"},
-        {[&] { root.Object("starter").Float("coins", 0, 10); }, "cars.json: starter.coins: must be between 0 and 10, got 100"},
+        {[&] { root.Object("starter").Float("coins", 0, 10); },
+         "cars.json: starter.coins: must be between 0 and 10, got 100"},
     };
     for (const Case& c : cases) {
         try {

@@ -18,9 +18,9 @@ TEST(Lifecycle, OneBehaviourFromCreationToDestruction) {
     tw.Step();  // 2/60 s: the first 0.02 s step is due
     tw->Destroy(&r.gameObject());
     tw.Step();
-    EXPECT_EQ(j, (Journal{"r:Awake", "r:OnEnable",                           //
-                          "r:Start", "r:Update", "r:LateUpdate",             //
-                          "r:FixedUpdate", "r:Update", "r:LateUpdate",       //
+    EXPECT_EQ(j, (Journal{"r:Awake", "r:OnEnable",                      //
+                          "r:Start", "r:Update", "r:LateUpdate",        //
+                          "r:FixedUpdate", "r:Update", "r:LateUpdate",  //
                           "r:OnDisable", "r:OnDestroy"}))
         << "a behaviour marked for destruction is not ticked again";
 }
@@ -40,8 +40,7 @@ TEST(Lifecycle, StartWaitsUntilTheBehaviourIsFirstEnabled) {
     EXPECT_EQ(j, (Journal{"r:Awake"})) << "a disabled behaviour wakes but does not start";
     r->SetEnabled(true);
     tw.Step();
-    EXPECT_EQ(j, (Journal{"r:Awake", "r:OnEnable", "r:Start", "r:FixedUpdate", "r:Update",
-                          "r:LateUpdate"}));
+    EXPECT_EQ(j, (Journal{"r:Awake", "r:OnEnable", "r:Start", "r:FixedUpdate", "r:Update", "r:LateUpdate"}));
 }
 
 TEST(Lifecycle, StartRunsOnceAcrossDisableAndEnable) {
@@ -60,9 +59,8 @@ TEST(Lifecycle, StartRunsOnceAcrossDisableAndEnable) {
         return s;
     }();
     EXPECT_EQ(starts.size(), 1u);
-    EXPECT_EQ(EntriesOf(j, "r"), (Journal{"Awake", "OnEnable", "Start", "Update", "LateUpdate",
-                                          "OnDisable", "OnEnable", "FixedUpdate", "Update",
-                                          "LateUpdate"}));
+    EXPECT_EQ(EntriesOf(j, "r"), (Journal{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable", "OnEnable",
+                                          "FixedUpdate", "Update", "LateUpdate"}));
 }
 
 TEST(Lifecycle, ObjectCreatedDuringUpdateStartsInTheNextFrame) {
@@ -76,13 +74,12 @@ TEST(Lifecycle, ObjectCreatedDuringUpdateStartsInTheNextFrame) {
         MakeRecorder(tw.world(), j, "b");
     };
     tw.Step();
-    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "b:Awake", "b:OnEnable",
-                          "a:LateUpdate"}))
+    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "b:Awake", "b:OnEnable", "a:LateUpdate"}))
         << "b wakes at once but is not ticked in the frame that made it";
     j.clear();
     tw.Step();
-    EXPECT_EQ(j, (Journal{"b:Start", "a:FixedUpdate", "b:FixedUpdate", "a:Update", "b:Update",
-                          "a:LateUpdate", "b:LateUpdate"}));
+    EXPECT_EQ(j, (Journal{"b:Start", "a:FixedUpdate", "b:FixedUpdate", "a:Update", "b:Update", "a:LateUpdate",
+                          "b:LateUpdate"}));
 }
 
 TEST(Lifecycle, DestroyDuringIterationIsDeferredToTheEndOfTheFrame) {
@@ -100,8 +97,8 @@ TEST(Lifecycle, DestroyDuringIterationIsDeferredToTheEndOfTheFrame) {
     };
     j.clear();
     tw.Step();
-    EXPECT_EQ(j, (Journal{"a:FixedUpdate", "b:FixedUpdate", "a:Update", "b:OnDisable",
-                          "b:OnDestroy", "a:OnDisable", "a:OnDestroy"}))
+    EXPECT_EQ(j, (Journal{"a:FixedUpdate", "b:FixedUpdate", "a:Update", "b:OnDisable", "b:OnDestroy", "a:OnDisable",
+                          "a:OnDestroy"}))
         << "b, marked before its turn, is not updated again; destruction follows call order";
     EXPECT_FALSE(bRef);
     EXPECT_FALSE(aObject);
@@ -133,14 +130,12 @@ TEST(Lifecycle, InactiveParentHidesItsChildren) {
 TEST(Lifecycle, AnObjectCreatedInactiveWakesWhenFirstActivated) {
     Journal j;  // outlives the world, whose teardown still writes to it
     TestWorld tw;
-    Recorder* r =
-        &MakeRecorder(tw.world(), j, "r", nullptr, [](Recorder& rec) { rec.gameObject().SetActive(false); });
+    Recorder* r = &MakeRecorder(tw.world(), j, "r", nullptr, [](Recorder& rec) { rec.gameObject().SetActive(false); });
     tw.Step(2);
     EXPECT_TRUE(j.empty());
     r->gameObject().SetActive(true);
     tw.Step();
-    EXPECT_EQ(j, (Journal{"r:Awake", "r:OnEnable", "r:Start", "r:FixedUpdate", "r:Update",
-                          "r:LateUpdate"}));
+    EXPECT_EQ(j, (Journal{"r:Awake", "r:OnEnable", "r:Start", "r:FixedUpdate", "r:Update", "r:LateUpdate"}));
 }
 
 TEST(Lifecycle, ParentsWakeBeforeChildrenAndDieAfterThem) {
@@ -179,8 +174,7 @@ TEST(Lifecycle, ActivationOfATreeBuiltUnderAnActiveParentIsTopDown) {
         m->journal = &j;
         m->label = "mid";
     });
-    EXPECT_EQ(j, (Journal{"p:Awake", "p:OnEnable", "mid:Awake", "mid:OnEnable", "leaf:Awake",
-                          "leaf:OnEnable"}));
+    EXPECT_EQ(j, (Journal{"p:Awake", "p:OnEnable", "mid:Awake", "mid:OnEnable", "leaf:Awake", "leaf:OnEnable"}));
 }
 
 TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
@@ -195,8 +189,8 @@ TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
     EXPECT_FALSE(qRef);
     EXPECT_EQ(r.gameObject().components().size(), 2u);  // Transform and Recorder
     tw->Destroy(&r.transform());
-    EXPECT_TRUE(tw.LogContains(
-        "Destroying the transform component is not permitted. Destroy the game object instead."));
+    EXPECT_TRUE(
+        tw.LogContains("Destroying the transform component is not permitted. Destroy the game object instead."));
 }
 
 TEST(Lifecycle, DestroyingFromOnDestroyGetsItsOwnCallbacks) {

@@ -8,7 +8,9 @@ PATROL_REFLECT(Recorder) {
     type.method("Ping", &Recorder::Ping);
 }
 
-PATROL_REFLECT(Quiet) { type.field("awakes", &Quiet::awakes); }
+PATROL_REFLECT(Quiet) {
+    type.field("awakes", &Quiet::awakes);
+}
 
 Recorder& MakeRecorder(engine::World& world, Journal& journal, std::string label, engine::Transform* parent,
                        const std::function<void(Recorder&)>& configure) {

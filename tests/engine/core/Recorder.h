@@ -54,8 +54,7 @@ class Quiet : public engine::Behaviour {
 };
 
 // Makes a recorder with its fields set before it wakes; `configure` runs then too.
-Recorder& MakeRecorder(engine::World& world, Journal& journal, std::string label,
-                       engine::Transform* parent = nullptr,
+Recorder& MakeRecorder(engine::World& world, Journal& journal, std::string label, engine::Transform* parent = nullptr,
                        const std::function<void(Recorder&)>& configure = nullptr);
 
 // Journal entries that start with `label + ":"`.

@@ -107,8 +107,7 @@ TEST_F(ReflectionTest, FieldsReadAndWriteEveryKindOfValue) {
 
 TEST_F(ReflectionTest, AWrongTypeIsAnErrorNamingTheField) {
     EXPECT_EQ(type.FindField("coins")->set(garage, Value("many")), "coins: expected int, got text");
-    EXPECT_EQ(type.FindField("spot")->set(garage, Value(Value::List{Value(1)})),
-              "spot: expected vector, got list");
+    EXPECT_EQ(type.FindField("spot")->set(garage, Value(Value::List{Value(1)})), "spot: expected vector, got list");
     EXPECT_EQ(type.FindField("coins")->set(garage, Value(2.5)), "coins: expected int, got float");
     EXPECT_EQ(garage.coins, 5);
 }

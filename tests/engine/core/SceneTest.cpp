@@ -39,8 +39,7 @@ TEST_F(SceneTest, LoadWakesEveryObjectBeforeListenersAndStartsNextFrame) {
     EXPECT_EQ(j, (Journal{"m1:Awake", "m1:OnEnable", "m2:Awake", "m2:OnEnable", "loaded:Menu"}));
     j.clear();
     tw.Step();
-    EXPECT_EQ(j, (Journal{"m1:Start", "m2:Start", "m1:Update", "m2:Update", "m1:LateUpdate",
-                          "m2:LateUpdate"}));
+    EXPECT_EQ(j, (Journal{"m1:Start", "m2:Start", "m1:Update", "m2:Update", "m1:LateUpdate", "m2:LateUpdate"}));
     EXPECT_EQ(tw->activeScene().name, "Menu");
     EXPECT_EQ(tw->activeScene().buildIndex, 1);
 }
@@ -55,8 +54,7 @@ TEST_F(SceneTest, LoadingReplacesAllButKeptObjectsAtTheEndOfTheFrame) {
     ASSERT_TRUE(tw->LoadScene("Menu"));
     EXPECT_EQ(tw->activeScene().name, "Splash") << "the load waits for the end of the frame";
     tw.Step();
-    EXPECT_EQ(EntriesOf(j, "splash"),
-              (Journal{"FixedUpdate", "Update", "LateUpdate", "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(EntriesOf(j, "splash"), (Journal{"FixedUpdate", "Update", "LateUpdate", "OnDisable", "OnDestroy"}));
     EXPECT_EQ(EntriesOf(j, "keeper"), (Journal{"FixedUpdate", "Update", "LateUpdate"}));
     EXPECT_EQ(EntriesOf(j, "m1"), (Journal{"Awake", "OnEnable"}));
     EXPECT_TRUE(keeper);
@@ -70,8 +68,8 @@ TEST_F(SceneTest, UnknownSceneLogsAndLeavesTheCurrentSceneRunning) {
     EXPECT_FALSE(tw->LoadScene(7));
     tw.Step();
     EXPECT_EQ(tw->activeScene().name, "Menu");
-    EXPECT_TRUE(tw.LogContains(
-        "Scene 'Nowhere' couldn't be loaded because it has not been added to the build settings"));
+    EXPECT_TRUE(
+        tw.LogContains("Scene 'Nowhere' couldn't be loaded because it has not been added to the build settings"));
     EXPECT_TRUE(tw.LogContains("Cannot load scene: invalid scene index 7"));
 }
 

@@ -139,8 +139,7 @@ TEST_F(SchedulerTest, StartingARoutineOnAnInactiveObjectIsRefused) {
     Waiter& w = MakeWaiter();
     w.gameObject().SetActive(false);
     EXPECT_EQ(w.StartCoroutine(w.Frames(1)), 0u);
-    EXPECT_TRUE(tw.LogContains(
-        "Coroutine couldn't be started because the the game object 'waiter' is inactive!"));
+    EXPECT_TRUE(tw.LogContains("Coroutine couldn't be started because the the game object 'waiter' is inactive!"));
 }
 
 TEST_F(SchedulerTest, StopCoroutineStopsOnlyThatOne) {

@@ -30,12 +30,11 @@ struct EulerCase {
 
 TEST(EulerConvention, AxesFollowYawPitchRollInThatNesting) {
     const EulerCase cases[] = {
-        {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, 90, 0}, {1, 0, 0}, {0, 1, 0}},    // yaw right: forward turns to +X
-        {{90, 0, 0}, {0, -1, 0}, {0, 0, 1}},   // pitch down
-        {{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}},   // roll left
-        {{90, 90, 0}, {0, -1, 0}, {1, 0, 0}},  // pitch first, then yaw
-        {{0, 90, 90}, {1, 0, 0}, {0, 0, 1}},   // roll first, then yaw
+        {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}},    {{0, 90, 0}, {1, 0, 0}, {0, 1, 0}},  // yaw right: forward turns to +X
+        {{90, 0, 0}, {0, -1, 0}, {0, 0, 1}},                                       // pitch down
+        {{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}},                                       // roll left
+        {{90, 90, 0}, {0, -1, 0}, {1, 0, 0}},                                      // pitch first, then yaw
+        {{0, 90, 90}, {1, 0, 0}, {0, 0, 1}},                                       // roll first, then yaw
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.euler.x << "," << c.euler.y << "," << c.euler.z);

@@ -93,9 +93,9 @@ TEST_F(DeviceTest, QualityLevelStaysWithinItsNames) {
     for (const Case c : {Case{2, 2, false}, Case{0, 0, false}, Case{3, 0, true}, Case{-1, 0, true}}) {
         engine::QualitySettings::SetQualityLevel(c.level);
         EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), c.expected) << c.level;
-        EXPECT_EQ(tw.LogContains("QualitySettings: quality level " + std::to_string(c.level) +
-                                 " does not exist (0 to 2)"),
-                  c.error)
+        EXPECT_EQ(
+            tw.LogContains("QualitySettings: quality level " + std::to_string(c.level) + " does not exist (0 to 2)"),
+            c.error)
             << c.level;
     }
     engine::QualitySettings::SetQualityLevel(2);

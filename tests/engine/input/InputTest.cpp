@@ -29,13 +29,15 @@ struct ButtonKind {
 
 TEST_F(InputTest, EveryButtonReadsDownInOneFrameAndUpInOneFrame) {
     const ButtonKind kinds[] = {
-        {"key", [](InputSystem& i, bool on) { i.SetKey(KeyCode::E, on); },
-         [] { return Input::GetKey(KeyCode::E); }, [] { return Input::GetKeyDown(KeyCode::E); },
-         [] { return Input::GetKeyUp(KeyCode::E); }},
+        {"key", [](InputSystem& i, bool on) { i.SetKey(KeyCode::E, on); }, [] { return Input::GetKey(KeyCode::E); },
+         [] { return Input::GetKeyDown(KeyCode::E); }, [] { return Input::GetKeyUp(KeyCode::E); }},
         {"mouse button", [](InputSystem& i, bool on) { i.SetMouseButton(1, on); },
          [] { return Input::GetMouseButton(1); }, [] { return Input::GetMouseButtonDown(1); },
          [] { return Input::GetMouseButtonUp(1); }},
-        {"pointer", [](InputSystem& i, bool on) { i.SetPointer({10, 10}, on); },
+        {"pointer",
+         [](InputSystem& i, bool on) {
+             i.SetPointer({10, 10}, on);
+         },
          [] { return Input::GetMouseButton(0); }, [] { return Input::GetMouseButtonDown(0); },
          [] { return Input::GetMouseButtonUp(0); }},
         {"virtual button", [](InputSystem& i, bool on) { i.SetVirtualButton("Brake", on); },

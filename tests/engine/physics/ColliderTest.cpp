@@ -38,95 +38,94 @@ TEST_P(Shapes, FollowTheirSizeScaleAndCentre) {
     EXPECT_NEAR(SurfaceAt(GetParam().probe.x, GetParam().probe.z), GetParam().surface, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colliders, Shapes,
-    ::testing::Values(ShapeCase{"Box",
-                                [](GameObject& g) {
-                                    g.AddComponent<engine::BoxCollider>()->SetSize({2, 2, 2});
-                                },
-                                {},
-                                1},
-                      ShapeCase{"BoxScaled",
-                                [](GameObject& g) {
-                                    g.transform().SetLocalScale({1, 3, 1});
-                                    g.AddComponent<engine::BoxCollider>();
-                                },
-                                {},
-                                1.5f},
-                      ShapeCase{"BoxUnderAScaledParent",
-                                [](GameObject& g) {
-                                    g.transform().SetLocalScale({1, 2, 1});
-                                    GameObject& child =
-                                        g.world().CreateGameObject("child", &g.transform());
-                                    child.transform().SetLocalPosition({0, 1, 0});
-                                    child.AddComponent<engine::BoxCollider>();
-                                },
-                                {},
-                                3},
-                      ShapeCase{"BoxCentred",
-                                [](GameObject& g) {
-                                    g.AddComponent<engine::BoxCollider>()->SetCenter({0, 1, 0});
-                                },
-                                {},
-                                1.5f},
-                      ShapeCase{"BoxResizedAfterCreation",
-                                [](GameObject& g) {
-                                    g.AddComponent<engine::BoxCollider>()->SetSize({1, 6, 1});
-                                },
-                                {},
-                                3},
-                      ShapeCase{"BoxRotated",
-                                [](GameObject& g) {
-                                    g.transform().SetEulerAngles({0, 0, 90});
-                                    g.AddComponent<engine::BoxCollider>()->SetSize({4, 1, 1});
-                                },
-                                {},
-                                2},
-                      ShapeCase{"SphereScaledByTheLargestAxis",
-                                [](GameObject& g) {
-                                    g.transform().SetLocalScale({1, 0.5f, 2});
-                                    g.AddComponent<engine::SphereCollider>();
-                                },
-                                {},
-                                1},
-                      ShapeCase{"CapsuleUpright",
-                                [](GameObject& g) {
-                                    auto* c = g.AddComponent<engine::CapsuleCollider>();
-                                    c->SetHeight(4);
-                                },
-                                {},
-                                2},
-                      ShapeCase{"CapsuleAlongX",
-                                [](GameObject& g) {
-                                    auto* c = g.AddComponent<engine::CapsuleCollider>();
-                                    c->SetHeight(4);
-                                    c->SetDirection(0);
-                                },
-                                {1.5f, 0, 0},
-                                0.5f},
-                      ShapeCase{"CapsuleShorterThanItsWidthIsASphere",
-                                [](GameObject& g) {
-                                    auto* c = g.AddComponent<engine::CapsuleCollider>();
-                                    c->SetRadius(1);
-                                    c->SetHeight(0.5f);
-                                },
-                                {},
-                                1},
-                      ShapeCase{"MeshQuadAtAnOffset",
-                                [](GameObject& g) {
-                                    g.transform().SetPosition({0, 2, 0});
-                                    g.AddComponent<engine::MeshCollider>()->SetMesh(
-                                        {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}},
-                                        {0, 1, 2, 0, 2, 3});
-                                },
-                                {0.5f, 0, 0.5f},
-                                2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Colliders, Shapes,
+                         ::testing::Values(ShapeCase{"Box",
+                                                     [](GameObject& g) {
+                                                         g.AddComponent<engine::BoxCollider>()->SetSize({2, 2, 2});
+                                                     },
+                                                     {},
+                                                     1},
+                                           ShapeCase{"BoxScaled",
+                                                     [](GameObject& g) {
+                                                         g.transform().SetLocalScale({1, 3, 1});
+                                                         g.AddComponent<engine::BoxCollider>();
+                                                     },
+                                                     {},
+                                                     1.5f},
+                                           ShapeCase{"BoxUnderAScaledParent",
+                                                     [](GameObject& g) {
+                                                         g.transform().SetLocalScale({1, 2, 1});
+                                                         GameObject& child =
+                                                             g.world().CreateGameObject("child", &g.transform());
+                                                         child.transform().SetLocalPosition({0, 1, 0});
+                                                         child.AddComponent<engine::BoxCollider>();
+                                                     },
+                                                     {},
+                                                     3},
+                                           ShapeCase{"BoxCentred",
+                                                     [](GameObject& g) {
+                                                         g.AddComponent<engine::BoxCollider>()->SetCenter({0, 1, 0});
+                                                     },
+                                                     {},
+                                                     1.5f},
+                                           ShapeCase{"BoxResizedAfterCreation",
+                                                     [](GameObject& g) {
+                                                         g.AddComponent<engine::BoxCollider>()->SetSize({1, 6, 1});
+                                                     },
+                                                     {},
+                                                     3},
+                                           ShapeCase{"BoxRotated",
+                                                     [](GameObject& g) {
+                                                         g.transform().SetEulerAngles({0, 0, 90});
+                                                         g.AddComponent<engine::BoxCollider>()->SetSize({4, 1, 1});
+                                                     },
+                                                     {},
+                                                     2},
+                                           ShapeCase{"SphereScaledByTheLargestAxis",
+                                                     [](GameObject& g) {
+                                                         g.transform().SetLocalScale({1, 0.5f, 2});
+                                                         g.AddComponent<engine::SphereCollider>();
+                                                     },
+                                                     {},
+                                                     1},
+                                           ShapeCase{"CapsuleUpright",
+                                                     [](GameObject& g) {
+                                                         auto* c = g.AddComponent<engine::CapsuleCollider>();
+                                                         c->SetHeight(4);
+                                                     },
+                                                     {},
+                                                     2},
+                                           ShapeCase{"CapsuleAlongX",
+                                                     [](GameObject& g) {
+                                                         auto* c = g.AddComponent<engine::CapsuleCollider>();
+                                                         c->SetHeight(4);
+                                                         c->SetDirection(0);
+                                                     },
+                                                     {1.5f, 0, 0},
+                                                     0.5f},
+                                           ShapeCase{"CapsuleShorterThanItsWidthIsASphere",
+                                                     [](GameObject& g) {
+                                                         auto* c = g.AddComponent<engine::CapsuleCollider>();
+                                                         c->SetRadius(1);
+                                                         c->SetHeight(0.5f);
+                                                     },
+                                                     {},
+                                                     1},
+                                           ShapeCase{"MeshQuadAtAnOffset",
+                                                     [](GameObject& g) {
+                                                         g.transform().SetPosition({0, 2, 0});
+                                                         g.AddComponent<engine::MeshCollider>()->SetMesh(
+                                                             {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}},
+                                                             {0, 1, 2, 0, 2, 3});
+                                                     },
+                                                     {0.5f, 0, 0.5f},
+                                                     2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Colliders, ABodyOnAMeshGroundRestsOnIt) {
     GameObject& ground = Object("ground", {0, 0, 0});
-    ground.AddComponent<engine::MeshCollider>()->SetMesh(
-        {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 2, 1, 0, 3, 2});
+    ground.AddComponent<engine::MeshCollider>()->SetMesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}},
+                                                         {0, 2, 1, 0, 3, 2});
     engine::BoxCollider& crate = Box("crate", {0, 2, 0});
     Body(crate);
     Steps(150);
@@ -135,8 +134,7 @@ TEST_F(Colliders, ABodyOnAMeshGroundRestsOnIt) {
 
 TEST_F(Colliders, AMeshCannotBePartOfARigidBody) {
     GameObject& go = Object("wreck", {0, 0, 0});
-    go.AddComponent<engine::MeshCollider>()->SetMesh({{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}},
-                                                     {0, 1, 2});
+    go.AddComponent<engine::MeshCollider>()->SetMesh({{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}}, {0, 1, 2});
     Body(go.transform(), true);
     EXPECT_TRUE(
         tw.LogContains("MeshCollider on 'wreck': a concave mesh cannot be part of the rigid body "
@@ -241,15 +239,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"MeshIndicesNotInThrees",
                     [](GameObject& g) {
                         auto* m = g.AddComponent<engine::MeshCollider>();
-                        return !m->SetMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 2, 0}) &&
-                               m->triangleCount() == 0;
+                        return !m->SetMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 2, 0}) && m->triangleCount() == 0;
                     },
                     "MeshCollider on 'thing': the mesh has 4 indices; each triangle takes three"},
         RefusalCase{"MeshIndexOutOfRange",
                     [](GameObject& g) {
                         auto* m = g.AddComponent<engine::MeshCollider>();
-                        return !m->SetMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 3}) &&
-                               m->vertexCount() == 0;
+                        return !m->SetMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 3}) && m->vertexCount() == 0;
                     },
                     "MeshCollider on 'thing': index 2 of the mesh refers to vertex 3, but there "
                     "are 3 vertices"},
@@ -267,14 +263,13 @@ INSTANTIATE_TEST_SUITE_P(
                         return r->drag() == 0;
                     },
                     "Rigidbody on 'thing': drag must not be negative, got -1"},
-        RefusalCase{
-            "ConstraintsOutsideTheFlags",
-            [](GameObject& g) {
-                auto* r = g.AddComponent<Rigidbody>();
-                r->SetConstraints(static_cast<engine::RigidbodyConstraints>(1));
-                return r->constraints() == engine::RigidbodyConstraints::None;
-            },
-            "Rigidbody on 'thing': constraints 1 has bits outside the freeze flags (2 to 64)"},
+        RefusalCase{"ConstraintsOutsideTheFlags",
+                    [](GameObject& g) {
+                        auto* r = g.AddComponent<Rigidbody>();
+                        r->SetConstraints(static_cast<engine::RigidbodyConstraints>(1));
+                        return r->constraints() == engine::RigidbodyConstraints::None;
+                    },
+                    "Rigidbody on 'thing': constraints 1 has bits outside the freeze flags (2 to 64)"},
         RefusalCase{"LayerOutOfRange",
                     [](GameObject& g) {
                         auto& p = engine::PhysicsWorld::Of(g.world());
@@ -291,11 +286,10 @@ TEST_F(Colliders, TheFieldsTheGameAndInspectorUseAreReflectedThroughTheirSetters
     };
     for (const Field f :
          {Field{"Rigidbody", "mass"}, Field{"Rigidbody", "drag"}, Field{"Rigidbody", "angularDrag"},
-          Field{"Rigidbody", "useGravity"}, Field{"Rigidbody", "isKinematic"},
-          Field{"Rigidbody", "velocity"}, Field{"Rigidbody", "angularVelocity"},
-          Field{"BoxCollider", "isTrigger"}, Field{"BoxCollider", "center"},
-          Field{"BoxCollider", "size"}, Field{"SphereCollider", "radius"},
-          Field{"CapsuleCollider", "radius"}, Field{"CapsuleCollider", "height"}}) {
+          Field{"Rigidbody", "useGravity"}, Field{"Rigidbody", "isKinematic"}, Field{"Rigidbody", "velocity"},
+          Field{"Rigidbody", "angularVelocity"}, Field{"BoxCollider", "isTrigger"}, Field{"BoxCollider", "center"},
+          Field{"BoxCollider", "size"}, Field{"SphereCollider", "radius"}, Field{"CapsuleCollider", "radius"},
+          Field{"CapsuleCollider", "height"}}) {
         const engine::TypeInfo* type = engine::TypeRegistry::Find(f.type);
         ASSERT_NE(type, nullptr) << f.type;
         EXPECT_NE(type->FindField(f.name), nullptr) << f.type << "." << f.name;

@@ -37,8 +37,7 @@ TEST_F(ContactCallbacks, TriggerCrossingGivesOneEnterAStayPerStepInsideAndOneExi
     }
     EXPECT_EQ(gateLog.Summary(), "TriggerEnter:ball TriggerStay:ball x29 TriggerExit:ball");
     EXPECT_EQ(ballLog.Summary(), "TriggerEnter:gate TriggerStay:gate x29 TriggerExit:gate");
-    EXPECT_NEAR(ball.transform().position().x, 3.05f, 1e-4f)
-        << "a kinematic move is written to the transform";
+    EXPECT_NEAR(ball.transform().position().x, 3.05f, 1e-4f) << "a kinematic move is written to the transform";
 }
 
 struct LeaveCase {
@@ -48,8 +47,7 @@ struct LeaveCase {
     bool ballStillHearsIt;  // the ball's own object stays active and gets the exit too
 };
 
-class LeavingTheSimulation : public PhysicsFixture,
-                             public ::testing::WithParamInterface<LeaveCase> {};
+class LeavingTheSimulation : public PhysicsFixture, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(LeavingTheSimulation, EndsTheTouchWithOneExit) {
     engine::BoxCollider& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
@@ -57,16 +55,13 @@ TEST_P(LeavingTheSimulation, EndsTheTouchWithOneExit) {
     Rigidbody& body = Body(ball, true);
     ContactLog& zoneLog = Log(zone);
     int ballExits = 0;  // counted outside: the ball may be gone when it is read
-    Log(ball).react = [&](ContactLog& log, Collider&) {
-        ballExits += log.lines.back() == "TriggerExit:zone";
-    };
+    Log(ball).react = [&](ContactLog& log, Collider&) { ballExits += log.lines.back() == "TriggerExit:zone"; };
     Steps(3);
     ASSERT_EQ(zoneLog.Summary(), "TriggerEnter:ball TriggerStay:ball x2");
 
     GetParam().leave(world(), body);
     Steps(5);
-    EXPECT_EQ(zoneLog.Summary(), "TriggerEnter:ball TriggerStay:ball x" +
-                                     std::to_string(GetParam().staysBeforeExit) +
+    EXPECT_EQ(zoneLog.Summary(), "TriggerEnter:ball TriggerStay:ball x" + std::to_string(GetParam().staysBeforeExit) +
                                      " TriggerExit:ball");
     EXPECT_EQ(ballExits, GetParam().ballStillHearsIt ? 1 : 0);
     EXPECT_EQ(physics().scene().touchingPairs(), 0u);
@@ -75,16 +70,11 @@ TEST_P(LeavingTheSimulation, EndsTheTouchWithOneExit) {
 INSTANTIATE_TEST_SUITE_P(
     Contacts, LeavingTheSimulation,
     ::testing::Values(
-        LeaveCase{"ObjectDestroyed",
-                  [](engine::World& w, Rigidbody& b) { w.Destroy(&b.gameObject()); }, 3, false},
-        LeaveCase{"ObjectDeactivated",
-                  [](engine::World&, Rigidbody& b) { b.gameObject().SetActive(false); }, 2, false},
-        LeaveCase{
-            "ColliderDisabled",
-            [](engine::World&, Rigidbody& b) { b.GetComponent<Collider>()->SetEnabled(false); }, 2,
-            true},
-        LeaveCase{"ColliderDestroyed",
-                  [](engine::World& w, Rigidbody& b) { w.Destroy(b.GetComponent<Collider>()); }, 3,
+        LeaveCase{"ObjectDestroyed", [](engine::World& w, Rigidbody& b) { w.Destroy(&b.gameObject()); }, 3, false},
+        LeaveCase{"ObjectDeactivated", [](engine::World&, Rigidbody& b) { b.gameObject().SetActive(false); }, 2, false},
+        LeaveCase{"ColliderDisabled",
+                  [](engine::World&, Rigidbody& b) { b.GetComponent<Collider>()->SetEnabled(false); }, 2, true},
+        LeaveCase{"ColliderDestroyed", [](engine::World& w, Rigidbody& b) { w.Destroy(b.GetComponent<Collider>()); }, 3,
                   true},
         // Without its body the ball is static, and static colliders do not meet.
         LeaveCase{"BodyDestroyed", [](engine::World& w, Rigidbody& b) { w.Destroy(&b); }, 3, true}),
@@ -119,19 +109,18 @@ TEST_P(PairRules, DecideWhichCallbacksComeIfAny) {
     EXPECT_EQ(b.Summary(), expected.empty() ? "" : expected + "Enter:a");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contacts, PairRules,
-    ::testing::Values(PairCase{Kind::Static, Kind::Static, false, ""},        //
-                      PairCase{Kind::Static, Kind::Static, true, ""},         //
-                      PairCase{Kind::Kinematic, Kind::Static, false, ""},     //
-                      PairCase{Kind::Kinematic, Kind::Kinematic, false, ""},  //
-                      PairCase{Kind::Kinematic, Kind::Static, true, "Trigger"},
-                      PairCase{Kind::Static, Kind::Kinematic, true, "Trigger"},
-                      PairCase{Kind::Kinematic, Kind::Kinematic, true, "Trigger"},
-                      PairCase{Kind::Dynamic, Kind::Static, true, "Trigger"},
-                      PairCase{Kind::Dynamic, Kind::Static, false, "Collision"},
-                      PairCase{Kind::Dynamic, Kind::Kinematic, false, "Collision"},
-                      PairCase{Kind::Dynamic, Kind::Dynamic, false, "Collision"}));
+INSTANTIATE_TEST_SUITE_P(Contacts, PairRules,
+                         ::testing::Values(PairCase{Kind::Static, Kind::Static, false, ""},        //
+                                           PairCase{Kind::Static, Kind::Static, true, ""},         //
+                                           PairCase{Kind::Kinematic, Kind::Static, false, ""},     //
+                                           PairCase{Kind::Kinematic, Kind::Kinematic, false, ""},  //
+                                           PairCase{Kind::Kinematic, Kind::Static, true, "Trigger"},
+                                           PairCase{Kind::Static, Kind::Kinematic, true, "Trigger"},
+                                           PairCase{Kind::Kinematic, Kind::Kinematic, true, "Trigger"},
+                                           PairCase{Kind::Dynamic, Kind::Static, true, "Trigger"},
+                                           PairCase{Kind::Dynamic, Kind::Static, false, "Collision"},
+                                           PairCase{Kind::Dynamic, Kind::Kinematic, false, "Collision"},
+                                           PairCase{Kind::Dynamic, Kind::Dynamic, false, "Collision"}));
 
 // Keeps the velocity its body had when the physics step began.
 class VelocityProbe : public engine::Behaviour {
@@ -159,8 +148,7 @@ TEST_F(ContactCallbacks, LandingCarriesContactPointsAndTheImpactVelocityToBothSi
     ASSERT_GE(crateLog.collisions.size(), 2u);
     const engine::Collision& onCrate = crateLog.collisions.front();
     EXPECT_LT(impact.y, -6.5f) << "fell about 2.5 m";
-    EXPECT_NEAR(onCrate.relativeVelocity.y, -impact.y, 1e-4f)
-        << "the ground's velocity relative to the crate";
+    EXPECT_NEAR(onCrate.relativeVelocity.y, -impact.y, 1e-4f) << "the ground's velocity relative to the crate";
     EXPECT_EQ(onCrate.collider, &ground);
     EXPECT_EQ(onCrate.rigidbody, nullptr);
     EXPECT_EQ(onCrate.gameObject, &ground.gameObject());
@@ -218,14 +206,12 @@ TEST_F(ContactCallbacks, PartsOfABodyReportToTheirOwnObjectAndToTheBodys) {
 struct HandlerCase {
     const char* name;
     // What the zone's handler does on each trigger entry.
-    std::function<void(ContactLog& zone, Collider& entering, std::vector<GameObject*>& balls)>
-        react;
+    std::function<void(ContactLog& zone, Collider& entering, std::vector<GameObject*>& balls)> react;
     const char* zoneSummary;
     const char* firstBallSummary;
 };
 
-class HandlersThatChangeTheScene : public PhysicsFixture,
-                                   public ::testing::WithParamInterface<HandlerCase> {};
+class HandlersThatChangeTheScene : public PhysicsFixture, public ::testing::WithParamInterface<HandlerCase> {};
 
 TEST_P(HandlersThatChangeTheScene, AreSafeAndSeeConsistentCallbacks) {
     engine::BoxCollider& zone = Box("zone", {0, 0, 0}, {6, 6, 6}, true);
@@ -237,8 +223,7 @@ TEST_P(HandlersThatChangeTheScene, AreSafeAndSeeConsistentCallbacks) {
         Body(ball, true);
         balls.push_back(&ball.gameObject());
         ContactLog& log = Log(ball);
-        if (balls.size() == 1)
-            log.react = [&](ContactLog& l, Collider&) { firstBallLines = l.lines; };
+        if (balls.size() == 1) log.react = [&](ContactLog& l, Collider&) { firstBallLines = l.lines; };
     }
     Log(zone).react = [&](ContactLog& log, Collider& other) {
         zoneLines = log.lines;
@@ -251,24 +236,22 @@ TEST_P(HandlersThatChangeTheScene, AreSafeAndSeeConsistentCallbacks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Contacts, HandlersThatChangeTheScene,
-    ::testing::Values(
-        HandlerCase{
-            "DestroysWhatEnters",
-            [](ContactLog&, Collider& other, auto&) { engine::Destroy(&other.gameObject()); },
-            // Destruction waits for the end of the frame, then each leaves.
-            "TriggerEnter:b1 TriggerEnter:b2 TriggerEnter:b3 TriggerExit:b1 TriggerExit:b2 "
-            "TriggerExit:b3",
-            ""},  // a ball marked for destruction is no longer active
-        HandlerCase{"DeactivatesTheOthers",
-                    [](ContactLog&, Collider& other, auto& balls) {
-                        for (GameObject* b : balls)
-                            if (b != &other.gameObject()) b->SetActive(false);
-                    },
-                    // The others had not been announced, so they do not exit either.
-                    "TriggerEnter:b1 TriggerStay:b1 x2", "TriggerEnter:zone TriggerStay:zone x2"},
-        HandlerCase{"DestroysItself",
-                    [](ContactLog& zone, Collider&, auto&) { engine::Destroy(&zone.gameObject()); },
-                    "TriggerEnter:b1", "TriggerEnter:zone TriggerExit:zone"}),
+    ::testing::Values(HandlerCase{"DestroysWhatEnters",
+                                  [](ContactLog&, Collider& other, auto&) { engine::Destroy(&other.gameObject()); },
+                                  // Destruction waits for the end of the frame, then each leaves.
+                                  "TriggerEnter:b1 TriggerEnter:b2 TriggerEnter:b3 TriggerExit:b1 TriggerExit:b2 "
+                                  "TriggerExit:b3",
+                                  ""},  // a ball marked for destruction is no longer active
+                      HandlerCase{"DeactivatesTheOthers",
+                                  [](ContactLog&, Collider& other, auto& balls) {
+                                      for (GameObject* b : balls)
+                                          if (b != &other.gameObject()) b->SetActive(false);
+                                  },
+                                  // The others had not been announced, so they do not exit either.
+                                  "TriggerEnter:b1 TriggerStay:b1 x2", "TriggerEnter:zone TriggerStay:zone x2"},
+                      HandlerCase{"DestroysItself",
+                                  [](ContactLog& zone, Collider&, auto&) { engine::Destroy(&zone.gameObject()); },
+                                  "TriggerEnter:b1", "TriggerEnter:zone TriggerExit:zone"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -41,8 +41,7 @@ TEST_F(Dynamics, AFallingBodyFollowsGravityThenRestsOnAStaticBoxWithoutJitter) {
     EXPECT_NEAR(lowest, 0.5f, 0.01f) << "the crate's half height above the top of the ground";
     EXPECT_LT(highest - lowest, 1e-4f) << "no jitter once settled";
     EXPECT_NEAR(crate.transform().position().x, 0, 1e-3f);
-    EXPECT_NEAR(engine::math::Angle(crate.transform().rotation(), engine::Quaternion(1, 0, 0, 0)),
-                0, 0.1f);
+    EXPECT_NEAR(engine::math::Angle(crate.transform().rotation(), engine::Quaternion(1, 0, 0, 0)), 0, 0.1f);
 }
 
 TEST_F(Dynamics, AStackOfCratesSettlesAndStays) {
@@ -57,9 +56,7 @@ TEST_F(Dynamics, AStackOfCratesSettlesAndStays) {
     for (int level = 0; level < 4; ++level) {
         SCOPED_TRACE(level);
         EXPECT_NEAR(crates[level]->position().y, 0.5f + level, 0.02f);
-        EXPECT_NEAR(
-            glm::length(Vector3(crates[level]->position().x, 0, crates[level]->position().z)), 0,
-            0.01f);
+        EXPECT_NEAR(glm::length(Vector3(crates[level]->position().x, 0, crates[level]->position().z)), 0, 0.01f);
     }
 }
 
@@ -85,8 +82,7 @@ TEST_P(DragRule, ScalesVelocityByOneOverOnePlusDragTimesDtEachStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dynamics, DragRule,
-                         ::testing::Values(DragCase{0, 0}, DragCase{0.05f, 0.05f},
-                                           DragCase{0.7f, 0}, DragCase{50, 2}));
+                         ::testing::Values(DragCase{0, 0}, DragCase{0.05f, 0.05f}, DragCase{0.7f, 0}, DragCase{50, 2}));
 
 struct ForceCase {
     const char* name;
@@ -193,8 +189,7 @@ TEST_F(Dynamics, CentreOfMassComesFromTheCollidersUntilSet) {
         << "moving the centre of mass does not move the object";
     body.AddForceAtPosition({0, 0, 1}, {10, -1, 0}, ForceMode::Impulse);
     Steps(1);
-    EXPECT_NEAR(glm::length(body.angularVelocity()), 0, 1e-5f)
-        << "a push through the new centre does not turn";
+    EXPECT_NEAR(glm::length(body.angularVelocity()), 0, 1e-5f) << "a push through the new centre does not turn";
     EXPECT_NEAR(body.velocity().z, 1 / 1.0f, 1e-5f);
     body.ResetCenterOfMass();
     EXPECT_NEAR(body.centerOfMass().x, 8 * 3 / 9.0f, 1e-4f);
@@ -233,31 +228,14 @@ TEST_P(Constraints, FreezeTheirAxesAgainstGravityAndAnOffCentrePush) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dynamics, Constraints,
-    ::testing::Values(ConstraintCase{"None",
-                                     RigidbodyConstraints::None,
-                                     {false, false, false},
-                                     {false, false, false}},
-                      ConstraintCase{"PositionY",
-                                     RigidbodyConstraints::FreezePositionY,
-                                     {false, true, false},
-                                     {false, false, false}},
-                      ConstraintCase{"RotationY",
-                                     RigidbodyConstraints::FreezeRotationY,
-                                     {false, false, false},
-                                     {false, true, false}},
-                      ConstraintCase{"Position",
-                                     RigidbodyConstraints::FreezePosition,
-                                     {true, true, true},
-                                     {false, false, false}},
-                      ConstraintCase{"Rotation",
-                                     RigidbodyConstraints::FreezeRotation,
-                                     {false, false, false},
-                                     {true, true, true}},
-                      // The mask a parked car gets: position X and Z, rotation X and Z.
-                      ConstraintCase{"Mask90",
-                                     static_cast<RigidbodyConstraints>(90),
-                                     {true, false, true},
-                                     {true, false, true}}),
+    ::testing::Values(
+        ConstraintCase{"None", RigidbodyConstraints::None, {false, false, false}, {false, false, false}},
+        ConstraintCase{"PositionY", RigidbodyConstraints::FreezePositionY, {false, true, false}, {false, false, false}},
+        ConstraintCase{"RotationY", RigidbodyConstraints::FreezeRotationY, {false, false, false}, {false, true, false}},
+        ConstraintCase{"Position", RigidbodyConstraints::FreezePosition, {true, true, true}, {false, false, false}},
+        ConstraintCase{"Rotation", RigidbodyConstraints::FreezeRotation, {false, false, false}, {true, true, true}},
+        // The mask a parked car gets: position X and Z, rotation X and Z.
+        ConstraintCase{"Mask90", static_cast<RigidbodyConstraints>(90), {true, false, true}, {true, false, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Dynamics, AKinematicBodyIgnoresGravityAndForcesAndPushesWhatItMovesInto) {
@@ -374,8 +352,7 @@ TEST_F(Dynamics, TimeScaleZeroFreezesTheSimulation) {
 
 struct LayerCase {
     const char* name;
-    std::function<void(engine::PhysicsWorld&, engine::GameObject& crate)>
-        before;  // before the drop
+    std::function<void(engine::PhysicsWorld&, engine::GameObject& crate)> before;  // before the drop
     std::function<void(engine::PhysicsWorld&, engine::GameObject& crate)> landed;  // once resting
     std::optional<float> restsAt;  // the body's height, or none: it falls through
 };
@@ -399,8 +376,7 @@ TEST_P(LayerMatrix, DecidesWhetherABodyRestsOnTheGround) {
         EXPECT_NEAR(crate.transform().position().y, *height, 0.01f);
     } else {
         EXPECT_LT(crate.transform().position().y, -2);
-        EXPECT_TRUE(log.lines.empty() || log.lines.back() == "CollisionExit:ground")
-            << log.Summary();
+        EXPECT_TRUE(log.lines.empty() || log.lines.back() == "CollisionExit:ground") << log.Summary();
     }
 }
 
@@ -408,27 +384,22 @@ INSTANTIATE_TEST_SUITE_P(
     Dynamics, LayerMatrix,
     ::testing::Values(
         LayerCase{"Colliding", nullptr, nullptr, 0.5f},
-        LayerCase{
-            "Ignored",
-            [](engine::PhysicsWorld& p, engine::GameObject&) { p.IgnoreLayerCollision(8, 9); },
-            nullptr, std::nullopt},
+        LayerCase{"Ignored", [](engine::PhysicsWorld& p, engine::GameObject&) { p.IgnoreLayerCollision(8, 9); },
+                  nullptr, std::nullopt},
         LayerCase{"IgnoredAgain",
                   [](engine::PhysicsWorld& p, engine::GameObject&) {
                       p.IgnoreLayerCollision(9, 8);
                       p.IgnoreLayerCollision(8, 9, false);
                   },
                   nullptr, 0.5f},
-        LayerCase{
-            "IgnoredWhileResting", nullptr,
-            [](engine::PhysicsWorld& p, engine::GameObject&) { p.IgnoreLayerCollision(8, 9); },
-            std::nullopt},
-        LayerCase{
-            "PartMovedToAnIgnoredLayer",
-            [](engine::PhysicsWorld& p, engine::GameObject&) { p.IgnoreLayerCollision(8, 3); },
-            [](engine::PhysicsWorld&, engine::GameObject& crate) {
-                crate.transform().GetChild(0)->gameObject().SetLayer(3);
-            },
-            std::nullopt},
+        LayerCase{"IgnoredWhileResting", nullptr,
+                  [](engine::PhysicsWorld& p, engine::GameObject&) { p.IgnoreLayerCollision(8, 9); }, std::nullopt},
+        LayerCase{"PartMovedToAnIgnoredLayer",
+                  [](engine::PhysicsWorld& p, engine::GameObject&) { p.IgnoreLayerCollision(8, 3); },
+                  [](engine::PhysicsWorld&, engine::GameObject& crate) {
+                      crate.transform().GetChild(0)->gameObject().SetLayer(3);
+                  },
+                  std::nullopt},
         // The body's own layer does not matter: each part collides by its own.
         LayerCase{"OnlyTheBodysObjectOnAnIgnoredLayer",
                   [](engine::PhysicsWorld& p, engine::GameObject& crate) {
@@ -439,8 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"OnePartOfTwoOnAnIgnoredLayer",
                   [](engine::PhysicsWorld& p, engine::GameObject& crate) {
                       p.IgnoreLayerCollision(8, 9);
-                      engine::GameObject& second =
-                          crate.world().CreateGameObject("second", &crate.transform());
+                      engine::GameObject& second = crate.world().CreateGameObject("second", &crate.transform());
                       second.transform().SetLocalPosition({0, 1, 0});
                       second.AddComponent<engine::BoxCollider>();
                   },

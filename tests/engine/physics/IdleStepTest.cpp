@@ -13,9 +13,7 @@ namespace {
 class StayCounter : public engine::Behaviour {
     PATROL_OBJECT(StayCounter, engine::Behaviour);
     int stays = 0;
-    void OnCollisionStay(const engine::Collision& c) override {
-        stays += c.contacts.empty() ? 0 : 1;
-    }
+    void OnCollisionStay(const engine::Collision& c) override { stays += c.contacts.empty() ? 0 : 1; }
     void OnTriggerStay(engine::Collider&) override { ++stays; }
 };
 PATROL_REFLECT(StayCounter) {}
@@ -33,11 +31,10 @@ TEST_F(IdleStep, AllocatesNothingOnceTheSceneHasSettled) {
     }
     engine::SphereCollider& spinner = Sphere("spinner", {0, 3, 5});
     Body(spinner, false, false).SetAngularVelocity({0, 3, 0});  // awake, moving, touching nothing
-    Steps(300);  // settle and let every buffer reach its size
+    Steps(300);                                                 // settle and let every buffer reach its size
     ASSERT_GT(physics().scene().touchingPairs(), 6u);
 
-    ASSERT_TRUE(counters[2]->GetComponent<engine::Rigidbody>()->IsSleeping())
-        << "asleep, it still touches both";
+    ASSERT_TRUE(counters[2]->GetComponent<engine::Rigidbody>()->IsSleeping()) << "asleep, it still touches both";
     const int staysBefore = counters[2]->stays;
     const uint64_t before = testing_support::AllocationCount();
     Steps(50);

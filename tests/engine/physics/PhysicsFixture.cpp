@@ -40,16 +40,15 @@ PhysicsFixture::PhysicsFixture() {
     tw.frameDt = 0.02;
 }
 
-engine::GameObject& PhysicsFixture::Object(const std::string& name, const Vector3& position,
-                                           int layer) {
+engine::GameObject& PhysicsFixture::Object(const std::string& name, const Vector3& position, int layer) {
     engine::GameObject& go = tw->CreateGameObject(name);
     go.transform().SetPosition(position);
     go.SetLayer(layer);
     return go;
 }
 
-engine::BoxCollider& PhysicsFixture::Box(const std::string& name, const Vector3& position,
-                                         const Vector3& size, bool trigger, int layer) {
+engine::BoxCollider& PhysicsFixture::Box(const std::string& name, const Vector3& position, const Vector3& size,
+                                         bool trigger, int layer) {
     engine::BoxCollider* box = nullptr;
     tw->Construct([&] {
         box = Object(name, position, layer).AddComponent<engine::BoxCollider>();
@@ -59,8 +58,8 @@ engine::BoxCollider& PhysicsFixture::Box(const std::string& name, const Vector3&
     return *box;
 }
 
-engine::SphereCollider& PhysicsFixture::Sphere(const std::string& name, const Vector3& position,
-                                               float radius, bool trigger, int layer) {
+engine::SphereCollider& PhysicsFixture::Sphere(const std::string& name, const Vector3& position, float radius,
+                                               bool trigger, int layer) {
     engine::SphereCollider* sphere = nullptr;
     tw->Construct([&] {
         sphere = Object(name, position, layer).AddComponent<engine::SphereCollider>();

@@ -57,10 +57,10 @@ protected:
     void Steps(int count) { tw.Step(count); }
 
     engine::GameObject& Object(const std::string& name, const Vector3& position, int layer = 0);
-    engine::BoxCollider& Box(const std::string& name, const Vector3& position,
-                             const Vector3& size = Vector3(1), bool trigger = false, int layer = 0);
-    engine::SphereCollider& Sphere(const std::string& name, const Vector3& position,
-                                   float radius = 0.5f, bool trigger = false, int layer = 0);
+    engine::BoxCollider& Box(const std::string& name, const Vector3& position, const Vector3& size = Vector3(1),
+                             bool trigger = false, int layer = 0);
+    engine::SphereCollider& Sphere(const std::string& name, const Vector3& position, float radius = 0.5f,
+                                   bool trigger = false, int layer = 0);
     // A 40 x 1 x 40 static box whose top is at y = 0.
     engine::BoxCollider& Ground(int layer = 0);
     engine::Rigidbody& Body(engine::Component& on, bool kinematic = false, bool gravity = true);

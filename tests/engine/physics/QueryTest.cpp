@@ -44,9 +44,8 @@ TEST_P(Casts, FindTheNearestHitWithinTheDistanceOnTheMaskedLayers) {
         const Vector3 origin{0, 0, 0}, direction{1, 0, 0};
         // A sphere stops one radius short of the face, so it needs that much less reach.
         const float reach = c.maxDistance - (sphere ? kRadius : 0);
-        const auto hit =
-            sphere ? physics().SphereCast(origin, kRadius, direction, reach, c.mask, c.triggers)
-                   : physics().Raycast(origin, direction, reach, c.mask, c.triggers);
+        const auto hit = sphere ? physics().SphereCast(origin, kRadius, direction, reach, c.mask, c.triggers)
+                                : physics().Raycast(origin, direction, reach, c.mask, c.triggers);
         if (!c.expected) {
             EXPECT_FALSE(hit) << hit->collider->name();
             continue;
@@ -62,25 +61,20 @@ TEST_P(Casts, FindTheNearestHitWithinTheDistanceOnTheMaskedLayers) {
 INSTANTIATE_TEST_SUITE_P(
     Queries, Casts,
     ::testing::Values(
-        CastCase{"Nearest", engine::kInfiniteDistance, engine::kAllLayers, QueryTriggers::Ignore,
-                 "near", 4.5f},
-        CastCase{"TriggerOnRequest", engine::kInfiniteDistance, engine::kAllLayers,
-                 QueryTriggers::Collide, "trigger", 2.5f},
+        CastCase{"Nearest", engine::kInfiniteDistance, engine::kAllLayers, QueryTriggers::Ignore, "near", 4.5f},
+        CastCase{"TriggerOnRequest", engine::kInfiniteDistance, engine::kAllLayers, QueryTriggers::Collide, "trigger",
+                 2.5f},
         CastCase{"JustWithinReach", 4.55f, engine::kAllLayers, QueryTriggers::Ignore, "near", 4.5f},
         CastCase{"MissBeyondReach", 4.45f, engine::kAllLayers, QueryTriggers::Ignore, nullptr, 0},
-        CastCase{"MaskSkipsTheNearest", engine::kInfiniteDistance, LayerBit(2) | LayerBit(3),
-                 QueryTriggers::Collide, "far", 9.5f},
-        CastCase{"MaskSkipsTheNearestWithinReach", 9, LayerBit(2), QueryTriggers::Ignore, nullptr,
-                 0},
-        CastCase{"BodyOnItsLayer", engine::kInfiniteDistance, LayerBit(3), QueryTriggers::Ignore,
-                 "body", 14.5f},
-        CastCase{"NoLayerHit", engine::kInfiniteDistance, LayerBit(7), QueryTriggers::Collide,
-                 nullptr, 0}),
+        CastCase{"MaskSkipsTheNearest", engine::kInfiniteDistance, LayerBit(2) | LayerBit(3), QueryTriggers::Collide,
+                 "far", 9.5f},
+        CastCase{"MaskSkipsTheNearestWithinReach", 9, LayerBit(2), QueryTriggers::Ignore, nullptr, 0},
+        CastCase{"BodyOnItsLayer", engine::kInfiniteDistance, LayerBit(3), QueryTriggers::Ignore, "body", 14.5f},
+        CastCase{"NoLayerHit", engine::kInfiniteDistance, LayerBit(7), QueryTriggers::Collide, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Queries, AHitNamesTheRigidBodyAndItsTransform) {
-    const auto hit =
-        physics().Raycast({0, 0, 0}, {1, 0, 0}, engine::kInfiniteDistance, LayerBit(3));
+    const auto hit = physics().Raycast({0, 0, 0}, {1, 0, 0}, engine::kInfiniteDistance, LayerBit(3));
     ASSERT_TRUE(hit);
     ASSERT_TRUE(hit->rigidbody);
     EXPECT_EQ(hit->transform.get(), &hit->rigidbody->transform());
@@ -93,14 +87,11 @@ TEST_F(Queries, RaycastAllListsEachColliderOnceNearestFirst) {
         for (const auto& h : hits) out.push_back(h.collider->name());
         return out;
     };
-    EXPECT_EQ(names(physics().RaycastAll({0, 0, 0}, {1, 0, 0})),
-              (std::vector<std::string>{"near", "far", "body"}));
-    EXPECT_EQ(names(physics().RaycastAll({20, 0, 0}, {-1, 0, 0}, 12, engine::kAllLayers,
-                                         QueryTriggers::Collide)),
+    EXPECT_EQ(names(physics().RaycastAll({0, 0, 0}, {1, 0, 0})), (std::vector<std::string>{"near", "far", "body"}));
+    EXPECT_EQ(names(physics().RaycastAll({20, 0, 0}, {-1, 0, 0}, 12, engine::kAllLayers, QueryTriggers::Collide)),
               (std::vector<std::string>{"body", "far"}));
-    EXPECT_EQ(
-        names(physics().RaycastAll({0, 0, 0}, {1, 0, 0}, 100, LayerBit(1), QueryTriggers::Collide)),
-        (std::vector<std::string>{"trigger", "near"}));
+    EXPECT_EQ(names(physics().RaycastAll({0, 0, 0}, {1, 0, 0}, 100, LayerBit(1), QueryTriggers::Collide)),
+              (std::vector<std::string>{"trigger", "near"}));
 }
 
 TEST_F(Queries, OverlapSphereFindsWhatItTouchesOnTheMaskedLayers) {
@@ -112,11 +103,9 @@ TEST_F(Queries, OverlapSphereFindsWhatItTouchesOnTheMaskedLayers) {
     };
     using Names = std::vector<std::string>;
     EXPECT_EQ(names(physics().OverlapSphere({5, 0, 0}, 0.1f)), Names{"near"});
-    EXPECT_EQ(names(physics().OverlapSphere({4, 0, 0}, 1.6f)), Names{"near"})
-        << "triggers left out";
-    EXPECT_EQ(
-        names(physics().OverlapSphere({4, 0, 0}, 1.6f, engine::kAllLayers, QueryTriggers::Collide)),
-        (Names{"near", "trigger"}));
+    EXPECT_EQ(names(physics().OverlapSphere({4, 0, 0}, 1.6f)), Names{"near"}) << "triggers left out";
+    EXPECT_EQ(names(physics().OverlapSphere({4, 0, 0}, 1.6f, engine::kAllLayers, QueryTriggers::Collide)),
+              (Names{"near", "trigger"}));
     EXPECT_EQ(names(physics().OverlapSphere({7.5f, 0, 0}, 1.9f)), Names{}) << "clear of both boxes";
     EXPECT_EQ(names(physics().OverlapSphere({12.5f, 0, 0}, 3, LayerBit(3))), Names{"body"});
 }
@@ -178,8 +167,7 @@ TEST_F(Queries, PartsOfOneBodyAreMaskedByTheirOwnLayers) {
     const Vector3 origin{0, 0, 15}, along{0, 0, 1};
     EXPECT_EQ(physics().Raycast(origin, along, 100, LayerBit(4))->collider->name(), "front");
     EXPECT_EQ(physics().Raycast(origin, along, 100, LayerBit(5))->collider->name(), "back");
-    EXPECT_EQ(physics().SphereCast(origin, 0.2f, along, 100, LayerBit(5))->collider->name(),
-              "back");
+    EXPECT_EQ(physics().SphereCast(origin, 0.2f, along, 100, LayerBit(5))->collider->name(), "back");
     EXPECT_EQ(physics().OverlapSphere({0, 0, 21}, 1.2f, LayerBit(5)).size(), 1u);
 }
 

@@ -21,8 +21,7 @@ namespace {
 using engine::PrefsStore;
 
 constexpr int kRounds = 300;
-const std::array<const char*, 10> kKeys = {"k0", "k1", "k2", "k3", "k4",
-                                           "k5", "k6", "k7", "k8", "k9"};
+const std::array<const char*, 10> kKeys = {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7", "k8", "k9"};
 
 std::string FrameText(int frame) {
     std::string text = "frame ";
@@ -77,8 +76,7 @@ TEST_F(PrefsCrashTest, KilledWriterLosesAtMostTheFrameInFlight) {
         // other kill surely lands among commits however slow the build is.
         int reported = -1;
         const bool waitForFrame = round % 2 == 0;
-        const bool gotFrame =
-            waitForFrame && read(fds[0], &reported, sizeof reported) == sizeof reported;
+        const bool gotFrame = waitForFrame && read(fds[0], &reported, sizeof reported) == sizeof reported;
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         kill(child, SIGKILL);
         int status = 0;

@@ -61,8 +61,7 @@ void RunSql(const fs::path& file, const std::string& sql) {
 
 // The same behaviour is required of the in-memory and the file store; on file every
 // check is repeated after the store is committed, closed and opened again.
-class PrefsStoreKindsTest : public prefs_test::PrefsFileTest,
-                            public ::testing::WithParamInterface<bool> {
+class PrefsStoreKindsTest : public prefs_test::PrefsFileTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         PrefsFileTest::SetUp();
@@ -102,9 +101,8 @@ TEST_P(PrefsStoreKindsTest, EachValueReadsBackOnlyAsItsOwnKind) {
         const char* asText;
     };
     const Read reads[] = {
-        {"int", 7, -1.0f, "fallback"},  {"float", -1, 2.5f, "fallback"},
-        {"text", -1, -1.0f, "seven"},   {"missing", -1, -1.0f, "fallback"},
-        {"INT", -1, -1.0f, "fallback"},  // keys are case-sensitive
+        {"int", 7, -1.0f, "fallback"},      {"float", -1, 2.5f, "fallback"}, {"text", -1, -1.0f, "seven"},
+        {"missing", -1, -1.0f, "fallback"}, {"INT", -1, -1.0f, "fallback"},  // keys are case-sensitive
     };
     CheckBothSides([&](PrefsStore& s) {
         for (const Read& r : reads) {
@@ -112,8 +110,7 @@ TEST_P(PrefsStoreKindsTest, EachValueReadsBackOnlyAsItsOwnKind) {
             EXPECT_EQ(s.GetInt(r.key, -1), r.asInt);
             EXPECT_EQ(s.GetFloat(r.key, -1.0f), r.asFloat);
             EXPECT_EQ(s.GetString(r.key, "fallback"), r.asText);
-            EXPECT_EQ(s.HasKey(r.key),
-                      std::string_view(r.key) != "missing" && std::string_view(r.key) != "INT");
+            EXPECT_EQ(s.HasKey(r.key), std::string_view(r.key) != "missing" && std::string_view(r.key) != "INT");
         }
         EXPECT_EQ(s.Keys(), (std::vector<std::string>{"float", "int", "text"}));
     });
@@ -206,8 +203,8 @@ TEST_F(PrefsStoreFileTest, ValuesSurviveAReopenBitForBit) {
                             -std::numeric_limits<float>::infinity(),
                             16777217.0f};
     const std::string texts[] = {"", "it's \"quoted\" ; DROP TABLE prefs; --",
-                                 "Streifenwagen \xC3\xBC \xE2\x82\xAC \xF0\x9F\x9A\x93",
-                                 std::string("nul\0inside", 10), std::string(100000, 'x')};
+                                 "Streifenwagen \xC3\xBC \xE2\x82\xAC \xF0\x9F\x9A\x93", std::string("nul\0inside", 10),
+                                 std::string(100000, 'x')};
     {
         auto store = PrefsStore::Open(file());
         for (size_t i = 0; i < std::size(ints); ++i) store->SetInt(Key("i", i), ints[i]);
@@ -223,8 +220,7 @@ TEST_F(PrefsStoreFileTest, ValuesSurviveAReopenBitForBit) {
     }
     for (size_t i = 0; i < std::size(floats); ++i) {
         const float got = store->GetFloat(Key("f", i), 12345.0f);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(floats[i]))
-            << i << ": " << got;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(floats[i])) << i << ": " << got;
     }
     for (size_t i = 0; i < std::size(texts); ++i) {
         EXPECT_EQ(store->GetString(Key("t", i), "fallback"), texts[i]) << i;
@@ -334,11 +330,8 @@ const GarbageCase kGarbage[] = {
      }},
     {"ShortText", [](const fs::path& f) { WriteBytes(f, "not a database\n"); }},
     {"ForeignPrefsColumns",
-     [](const fs::path& f) {
-         RunSql(f, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);");
-     }},
-    {"OtherProgramsTables",
-     [](const fs::path& f) { RunSql(f, "CREATE TABLE scores(name TEXT, points INTEGER);"); }},
+     [](const fs::path& f) { RunSql(f, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);"); }},
+    {"OtherProgramsTables", [](const fs::path& f) { RunSql(f, "CREATE TABLE scores(name TEXT, points INTEGER);"); }},
     {"UnknownKind",
      [](const fs::path& f) {
          RunSql(f,
@@ -355,8 +348,7 @@ const GarbageCase kGarbage[] = {
      [](const fs::path& f) {
          {
              auto store = PrefsStore::Open(f);
-             for (int i = 0; i < 400; ++i)
-                 store->SetString(Key("key", static_cast<size_t>(i)), "value");
+             for (int i = 0; i < 400; ++i) store->SetString(Key("key", static_cast<size_t>(i)), "value");
              ASSERT_TRUE(store->Commit());
          }
          std::string bytes = ReadBytes(f);
@@ -366,8 +358,7 @@ const GarbageCase kGarbage[] = {
      }},
 };
 
-class PrefsStoreGarbageTest : public prefs_test::PrefsFileTest,
-                              public ::testing::WithParamInterface<GarbageCase> {};
+class PrefsStoreGarbageTest : public prefs_test::PrefsFileTest, public ::testing::WithParamInterface<GarbageCase> {};
 
 TEST_P(PrefsStoreGarbageTest, IsMovedAsideIntactAndTheStoreStartsEmpty) {
     GetParam().make(file());

@@ -39,8 +39,7 @@ protected:
         // Parameterised test names hold '/', which must not nest folders.
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        dir_ =
-            fs::temp_directory_path() / ("patrol-prefs-" + std::to_string(::getpid()) + "-" + name);
+        dir_ = fs::temp_directory_path() / ("patrol-prefs-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

@@ -41,9 +41,9 @@ TEST_F(AnimatorTest, TimeRunsOnScaledTimeAtItsSpeedWhileEnabled) {
         float after30Frames;  // normalized time after 0.5 s
     };
     const Case cases[] = {
-        {"Idle", 1, 1, true, 0.5f},     {"Idle", 2, 1, true, 1.0f},    {"Idle", 1, 0, true, 0.0f},
-        {"Idle", 3, 1, true, 1.5f},     // looping: whole loops count up
-        {"Raise", 2, 1, true, 1.0f},    // a one-shot stops at its end
+        {"Idle", 1, 1, true, 0.5f},     {"Idle", 2, 1, true, 1.0f},
+        {"Idle", 1, 0, true, 0.0f},     {"Idle", 3, 1, true, 1.5f},  // looping: whole loops count up
+        {"Raise", 2, 1, true, 1.0f},                                 // a one-shot stops at its end
         {"Raise", 1, 0.5f, true, 0.5f}, {"Raise", 1, 1, false, 0.0f},
     };
     for (const Case& c : cases) {

@@ -84,7 +84,9 @@ TEST(Camera, BadClipSettingsAreRefusedWithTheirValues) {
          "Camera 'cam': far clip plane 0.100000 must be beyond the near clip plane 0.300000"},
         {[](Camera& c) { c.SetLayerCullDistances(std::vector<float>(33, 1.0f)); },
          "Camera 'cam': 33 layer cull distances given, there are only 32 layers"},
-        {[](Camera& c) { c.SetLayerCullDistances(std::vector<float>{0, 5, -1}); },
+        {[](Camera& c) {
+             c.SetLayerCullDistances(std::vector<float>{0, 5, -1});
+         },
          "Camera 'cam': cull distance of layer 2 is -1.000000, it must be 0 or more"},
     };
     for (const Case& c : cases) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/AllocationCount.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/RenderSystem.h"
+#include "support/AllocationCount.h"
 #include "support/TestWorld.h"
 
 namespace render_test {

@@ -16,9 +16,7 @@ using engine::Vector2;
 class RendererMaterialTest : public ::testing::Test {
 protected:
     RendererMaterialTest()
-        : shared(Material::Create("Body")),
-          a(tw->Create<MeshRenderer>("a")),
-          b(tw->Create<MeshRenderer>("b")) {
+        : shared(Material::Create("Body")), a(tw->Create<MeshRenderer>("a")), b(tw->Create<MeshRenderer>("b")) {
         shared->SetColor(Color::Red());
         a.SetSharedMaterial(shared);
         b.SetSharedMaterial(shared);
@@ -99,8 +97,10 @@ TEST(Material, EmissionNeedsTheKeywordAndAnEmissionThatIsNotBlack) {
     for (const Case c : {Case{true, engine::EmissionIllumination::Realtime, true},
                          Case{true, engine::EmissionIllumination::EmissiveIsBlack, false},
                          Case{false, engine::EmissionIllumination::Realtime, false}}) {
-        if (c.keyword) m->EnableKeyword(Material::kEmissionKeyword);
-        else m->DisableKeyword(Material::kEmissionKeyword);
+        if (c.keyword)
+            m->EnableKeyword(Material::kEmissionKeyword);
+        else
+            m->DisableKeyword(Material::kEmissionKeyword);
         m->SetGlobalIlluminationFlags(c.flags);
         EXPECT_EQ(m->emissive(), c.emissive);
     }
@@ -114,9 +114,9 @@ TEST(Material, EveryChangeBumpsTheVersion) {
     const auto m = Material::Create("m");
     uint64_t last = m->version();
     const std::function<void()> changes[] = {
-        [&] { m->SetColor(Color::Red()); },       [&] { m->SetFloat("_Glossiness", 0.5f); },
-        [&] { m->SetMainTexture("t"); },          [&] { m->SetMainTextureOffset({1, 0}); },
-        [&] { m->EnableKeyword("_EMISSION"); },   [&] { m->DisableKeyword("_EMISSION"); },
+        [&] { m->SetColor(Color::Red()); },     [&] { m->SetFloat("_Glossiness", 0.5f); },
+        [&] { m->SetMainTexture("t"); },        [&] { m->SetMainTextureOffset({1, 0}); },
+        [&] { m->EnableKeyword("_EMISSION"); }, [&] { m->DisableKeyword("_EMISSION"); },
     };
     for (const auto& change : changes) {
         change();

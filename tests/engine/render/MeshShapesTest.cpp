@@ -76,7 +76,10 @@ TEST(MeshShapes, PlaneFacesUpInAGridOfQuads) {
 
 TEST(MeshShapes, BadSizesNameTheShapeAndArgument) {
     const std::pair<const char*, std::function<void()>> cases[] = {
-        {"Box: size", [] { shapes::Box({1, 0, 1}); }},
+        {"Box: size",
+         [] {
+             shapes::Box({1, 0, 1});
+         }},
         {"Plane: subdivisions", [] { shapes::Plane(1, 1, 0); }},
         {"Cylinder: segments", [] { shapes::Cylinder(1, 1, 2); }},
         {"Cone: radius", [] { shapes::Cone(-1, 1); }},

@@ -55,22 +55,54 @@ TEST_F(VisibilityTest, RendererIsVisibleOnlyInsideAnEnabledCamerasView) {
         {.what = "left of the view", .position = {-30, 0, 10}, .visible = false},
         {.what = "just inside the right edge", .position = {10.7f, 0, 10}, .visible = true},
         {.what = "above the view", .position = {0, 7, 10}, .visible = false},
-        {.what = "within its layer's distance", .position = {0, 0, 30}, .layer = 12, .layer12Distance = 40, .visible = true},
-        {.what = "beyond its layer's distance", .position = {0, 0, 50}, .layer = 12, .layer12Distance = 40, .visible = false},
-        {.what = "layer distance past the far plane", .position = {0, 0, 150}, .layer = 12, .layer12Distance = 500, .visible = false},
-        {.what = "another layer's distance", .position = {0, 0, 50}, .layer = 13, .layer12Distance = 40, .visible = true},
-        {.what = "layer not drawn by the camera", .position = {0, 0, 10}, .layer = 5,
-         .change = [](Camera& c, MeshRenderer&) { c.SetCullingMask(~(1u << 5)); }, .visible = false},
-        {.what = "camera disabled", .position = {0, 0, 10},
-         .change = [](Camera& c, MeshRenderer&) { c.SetEnabled(false); }, .visible = false},
-        {.what = "camera object inactive", .position = {0, 0, 10},
-         .change = [](Camera& c, MeshRenderer&) { c.gameObject().SetActive(false); }, .visible = false},
-        {.what = "renderer disabled", .position = {0, 0, 10},
-         .change = [](Camera&, MeshRenderer& r) { r.SetEnabled(false); }, .visible = false},
-        {.what = "renderer without a mesh", .position = {0, 0, 10},
-         .change = [](Camera&, MeshRenderer& r) { r.GetComponent<MeshFilter>()->SetSharedMesh(nullptr); }, .visible = false},
-        {.what = "camera turned round", .position = {0, 0, -10},
-         .change = [](Camera& c, MeshRenderer&) { c.transform().SetEulerAngles({0, 180, 0}); }, .visible = true},
+        {.what = "within its layer's distance",
+         .position = {0, 0, 30},
+         .layer = 12,
+         .layer12Distance = 40,
+         .visible = true},
+        {.what = "beyond its layer's distance",
+         .position = {0, 0, 50},
+         .layer = 12,
+         .layer12Distance = 40,
+         .visible = false},
+        {.what = "layer distance past the far plane",
+         .position = {0, 0, 150},
+         .layer = 12,
+         .layer12Distance = 500,
+         .visible = false},
+        {.what = "another layer's distance",
+         .position = {0, 0, 50},
+         .layer = 13,
+         .layer12Distance = 40,
+         .visible = true},
+        {.what = "layer not drawn by the camera",
+         .position = {0, 0, 10},
+         .layer = 5,
+         .change = [](Camera& c, MeshRenderer&) { c.SetCullingMask(~(1u << 5)); },
+         .visible = false},
+        {.what = "camera disabled",
+         .position = {0, 0, 10},
+         .change = [](Camera& c, MeshRenderer&) { c.SetEnabled(false); },
+         .visible = false},
+        {.what = "camera object inactive",
+         .position = {0, 0, 10},
+         .change = [](Camera& c, MeshRenderer&) { c.gameObject().SetActive(false); },
+         .visible = false},
+        {.what = "renderer disabled",
+         .position = {0, 0, 10},
+         .change = [](Camera&, MeshRenderer& r) { r.SetEnabled(false); },
+         .visible = false},
+        {.what = "renderer without a mesh",
+         .position = {0, 0, 10},
+         .change = [](Camera&, MeshRenderer& r) { r.GetComponent<MeshFilter>()->SetSharedMesh(nullptr); },
+         .visible = false},
+        {.what = "camera turned round",
+         .position = {0, 0, -10},
+         .change =
+             [](Camera& c, MeshRenderer&) {
+                 c.transform().SetEulerAngles({0, 180, 0});
+             },
+         .visible = true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,19 +143,45 @@ TEST_F(VisibilityTest, ChangesAfterAQueryAreSeenByTheNext) {
         Step change;
     };
     const Case cases[] = {
-        {"object moved", nullptr, [](Camera&, MeshRenderer& r) { r.transform().SetPosition({0, 0, -10}); }},
-        {"parent moved", nullptr, [](Camera&, MeshRenderer& r) { r.transform().parent()->SetPosition({0, 0, -20}); }},
-        {"object scaled", [](Camera&, MeshRenderer& r) { r.transform().SetPosition({0, 0, -2}); },
+        {"object moved", nullptr,
+         [](Camera&, MeshRenderer& r) {
+             r.transform().SetPosition({0, 0, -10});
+         }},
+        {"parent moved", nullptr,
+         [](Camera&, MeshRenderer& r) {
+             r.transform().parent()->SetPosition({0, 0, -20});
+         }},
+        {"object scaled",
+         [](Camera&, MeshRenderer& r) {
+             r.transform().SetPosition({0, 0, -2});
+         },
          [](Camera&, MeshRenderer& r) { r.transform().SetLocalScale(Vector3(6)); }},
-        {"camera moved", nullptr, [](Camera& c, MeshRenderer&) { c.transform().SetPosition({0, 0, 20}); }},
-        {"camera narrowed", [](Camera&, MeshRenderer& r) { r.transform().SetPosition({3, 0, 10}); },
+        {"camera moved", nullptr,
+         [](Camera& c, MeshRenderer&) {
+             c.transform().SetPosition({0, 0, 20});
+         }},
+        {"camera narrowed",
+         [](Camera&, MeshRenderer& r) {
+             r.transform().SetPosition({3, 0, 10});
+         },
          [](Camera& c, MeshRenderer&) { c.SetFieldOfView(10); }},
         {"far plane brought in", nullptr, [](Camera& c, MeshRenderer&) { c.SetFarClipPlane(5); }},
-        {"screen made narrow", [](Camera&, MeshRenderer& r) { r.transform().SetPosition({8, 0, 10}); },
+        {"screen made narrow",
+         [](Camera&, MeshRenderer& r) {
+             r.transform().SetPosition({8, 0, 10});
+         },
          [](Camera&, MeshRenderer& r) { engine::RenderSystem::Of(r.world()).SetScreenSize(400, 800); }},
-        {"mesh replaced", [](Camera&, MeshRenderer& r) { r.transform().SetPosition({0, 0, -2}); },
-         [](Camera&, MeshRenderer& r) { r.GetComponent<MeshFilter>()->SetSharedMesh(engine::shapes::Box(Vector3(6))); }},
-        {"mesh deformed", [](Camera&, MeshRenderer& r) { r.transform().SetPosition({0, 0, -2}); },
+        {"mesh replaced",
+         [](Camera&, MeshRenderer& r) {
+             r.transform().SetPosition({0, 0, -2});
+         },
+         [](Camera&, MeshRenderer& r) {
+             r.GetComponent<MeshFilter>()->SetSharedMesh(engine::shapes::Box(Vector3(6)));
+         }},
+        {"mesh deformed",
+         [](Camera&, MeshRenderer& r) {
+             r.transform().SetPosition({0, 0, -2});
+         },
          [](Camera&, MeshRenderer& r) {
              const auto& mesh = r.GetComponent<MeshFilter>()->sharedMesh();
              std::vector<Vector3> stretched = mesh->vertices();
@@ -177,7 +235,8 @@ TEST_F(VisibilityTest, RegistryHoldsOnlyEnabledRenderersAndCameras) {
     EXPECT_EQ(system.renderers()[0], &a);
     EXPECT_EQ(system.cameras().size(), 1u);
     std::vector<const MeshRenderer*> seen;
-    system.ForEachVisible(camera, [&](const engine::Renderer& r) { seen.push_back(dynamic_cast<const MeshRenderer*>(&r)); });
+    system.ForEachVisible(camera,
+                          [&](const engine::Renderer& r) { seen.push_back(dynamic_cast<const MeshRenderer*>(&r)); });
     EXPECT_EQ(seen, std::vector<const MeshRenderer*>{&a});
 }
 

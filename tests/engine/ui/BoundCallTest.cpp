@@ -102,29 +102,38 @@ TEST_P(BoundCallFailureTest, LogsOneErrorAndTheRestStillRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoundCallFailureTest,
-    ::testing::Values(
-        FailureCase{"DestroyedTarget",
-                    [](BoundCallTest& t) {
-                        BoundCall call{&t.menu, "LevelMenu", "OpenLevel", 3};
-                        engine::Destroy(t.menu.gameObject());
-                        return call;
-                    },
-                    "the target of LevelMenu.OpenLevel is missing (destroyed or never set)"},
-        FailureCase{"UnknownOperation",
-                    [](BoundCallTest& t) { return BoundCall{&t.menu, "LevelMenu", "OpenLvl", 3}; },
-                    "LevelMenu has no operation OpenLvl"},
-        FailureCase{"UnknownType",
-                    [](BoundCallTest& t) { return BoundCall{&t.menu, "LevelMenuX", "OpenLevel", 3}; },
-                    "no component type named LevelMenuX for LevelMenuX.OpenLevel"},
-        FailureCase{"ComponentNotOnTarget",
-                    [](BoundCallTest& t) { return BoundCall{&t.menu, "Slider", "SetValue", 1}; },
-                    "'Menu' has no Slider for Slider.SetValue"},
-        FailureCase{"WrongArgumentType",
-                    [](BoundCallTest& t) { return BoundCall{&t.menu, "LevelMenu", "OpenLevel", "three"}; },
-                    "OpenLevel argument 1: expected int, got text"},
-        FailureCase{"MissingArgument",
-                    [](BoundCallTest& t) { return BoundCall{&t.menu, "LevelMenu", "OpenLevel"}; },
-                    "OpenLevel takes 1 argument, got 0"}),
+    ::testing::Values(FailureCase{"DestroyedTarget",
+                                  [](BoundCallTest& t) {
+                                      BoundCall call{&t.menu, "LevelMenu", "OpenLevel", 3};
+                                      engine::Destroy(t.menu.gameObject());
+                                      return call;
+                                  },
+                                  "the target of LevelMenu.OpenLevel is missing (destroyed or never set)"},
+                      FailureCase{"UnknownOperation",
+                                  [](BoundCallTest& t) {
+                                      return BoundCall{&t.menu, "LevelMenu", "OpenLvl", 3};
+                                  },
+                                  "LevelMenu has no operation OpenLvl"},
+                      FailureCase{"UnknownType",
+                                  [](BoundCallTest& t) {
+                                      return BoundCall{&t.menu, "LevelMenuX", "OpenLevel", 3};
+                                  },
+                                  "no component type named LevelMenuX for LevelMenuX.OpenLevel"},
+                      FailureCase{"ComponentNotOnTarget",
+                                  [](BoundCallTest& t) {
+                                      return BoundCall{&t.menu, "Slider", "SetValue", 1};
+                                  },
+                                  "'Menu' has no Slider for Slider.SetValue"},
+                      FailureCase{"WrongArgumentType",
+                                  [](BoundCallTest& t) {
+                                      return BoundCall{&t.menu, "LevelMenu", "OpenLevel", "three"};
+                                  },
+                                  "OpenLevel argument 1: expected int, got text"},
+                      FailureCase{"MissingArgument",
+                                  [](BoundCallTest& t) {
+                                      return BoundCall{&t.menu, "LevelMenu", "OpenLevel"};
+                                  },
+                                  "OpenLevel takes 1 argument, got 0"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -23,7 +23,9 @@ const Vector2 kPlayCenter{640, 360};
 // A "Play" button in a full-screen "Menu" panel, counting its clicks.
 class ClickScene : public UiFixture {
 public:
-    ClickScene() { play.onClick.AddListener([this] { ++clicks; }); }
+    ClickScene() {
+        play.onClick.AddListener([this] { ++clicks; });
+    }
 
     engine::RectTransform& menu = Place("Menu", {{640, 360}, {1280, 720}});
     Button& play = Widget<Button>("Play", {kPlayCenter, {200, 100}}, &menu.transform());
@@ -35,7 +37,9 @@ public:
         top.SetRenderMode(mode);
         return *Place("Veil", {{640, 360}, {1280, 720}}, &top.transform()).gameObject().AddComponent<Image>();
     }
-    Image& Veil() { return *Place("Veil", {kPlayCenter, {300, 300}}, &menu.transform()).gameObject().AddComponent<Image>(); }
+    Image& Veil() {
+        return *Place("Veil", {kPlayCenter, {300, 300}}, &menu.transform()).gameObject().AddComponent<Image>();
+    }
 };
 
 struct Setup {
@@ -44,10 +48,18 @@ struct Setup {
 };
 
 void Nothing(ClickScene&) {}
-void ButtonInactive(ClickScene& s) { s.play.gameObject().SetActive(false); }
-void ParentInactive(ClickScene& s) { s.menu.gameObject().SetActive(false); }
-void ButtonDisabled(ClickScene& s) { s.play.SetEnabled(false); }
-void NotInteractable(ClickScene& s) { s.play.SetInteractable(false); }
+void ButtonInactive(ClickScene& s) {
+    s.play.gameObject().SetActive(false);
+}
+void ParentInactive(ClickScene& s) {
+    s.menu.gameObject().SetActive(false);
+}
+void ButtonDisabled(ClickScene& s) {
+    s.play.SetEnabled(false);
+}
+void NotInteractable(ClickScene& s) {
+    s.play.SetInteractable(false);
+}
 void GroupNotInteractable(ClickScene& s) {
     s.menu.gameObject().AddComponent<CanvasGroup>()->SetInteractable(false);
 }
@@ -60,17 +72,33 @@ void GroupDisabled(ClickScene& s) {
     group->SetInteractable(false);
     group->SetEnabled(false);
 }
-void CanvasDisabled(ClickScene& s) { s.canvas.SetEnabled(false); }
-void CoveredByLaterSibling(ClickScene& s) { s.Veil(); }
-void CoverNotRaycastTarget(ClickScene& s) { s.Veil().SetRaycastTarget(false); }
-void CoverImageDisabled(ClickScene& s) { s.Veil().SetEnabled(false); }
+void CanvasDisabled(ClickScene& s) {
+    s.canvas.SetEnabled(false);
+}
+void CoveredByLaterSibling(ClickScene& s) {
+    s.Veil();
+}
+void CoverNotRaycastTarget(ClickScene& s) {
+    s.Veil().SetRaycastTarget(false);
+}
+void CoverImageDisabled(ClickScene& s) {
+    s.Veil().SetEnabled(false);
+}
 void CoverInNonBlockingGroup(ClickScene& s) {
     s.Veil().gameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
 }
-void CoverIsEarlierSibling(ClickScene& s) { s.Veil().transform().SetAsFirstSibling(); }
-void CoveredByHigherCanvas(ClickScene& s) { s.CoverOnCanvas(1, engine::RenderMode::ScreenSpaceOverlay); }
-void CoverOnLowerCanvas(ClickScene& s) { s.CoverOnCanvas(-1, engine::RenderMode::ScreenSpaceOverlay); }
-void CoverOnCameraCanvas(ClickScene& s) { s.CoverOnCanvas(5, engine::RenderMode::ScreenSpaceCamera); }
+void CoverIsEarlierSibling(ClickScene& s) {
+    s.Veil().transform().SetAsFirstSibling();
+}
+void CoveredByHigherCanvas(ClickScene& s) {
+    s.CoverOnCanvas(1, engine::RenderMode::ScreenSpaceOverlay);
+}
+void CoverOnLowerCanvas(ClickScene& s) {
+    s.CoverOnCanvas(-1, engine::RenderMode::ScreenSpaceOverlay);
+}
+void CoverOnCameraCanvas(ClickScene& s) {
+    s.CoverOnCanvas(5, engine::RenderMode::ScreenSpaceCamera);
+}
 void IconInsideButton(ClickScene& s) {
     s.Place("Icon", {kPlayCenter, {40, 40}}, &s.play.transform()).gameObject().AddComponent<Image>();
 }
@@ -88,27 +116,26 @@ TEST_P(PointerClickTest, ReachesOnlyAVisibleInteractableButton) {
     EXPECT_EQ(clicks, GetParam().clicks ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PointerClickTest,
-    ::testing::Values(PointerCase{{"Plain", Nothing}, true},
-                      PointerCase{{"ButtonInactive", ButtonInactive}, false},
-                      PointerCase{{"ParentInactive", ParentInactive}, false},
-                      PointerCase{{"ButtonDisabled", ButtonDisabled}, false},
-                      PointerCase{{"NotInteractable", NotInteractable}, false},
-                      PointerCase{{"GroupNotInteractable", GroupNotInteractable}, false},
-                      PointerCase{{"GroupIgnoredBelow", GroupIgnoredBelow}, true},
-                      PointerCase{{"GroupDisabled", GroupDisabled}, true},
-                      PointerCase{{"CanvasDisabled", CanvasDisabled}, false},
-                      PointerCase{{"CoveredByLaterSibling", CoveredByLaterSibling}, false},
-                      PointerCase{{"CoverNotRaycastTarget", CoverNotRaycastTarget}, true},
-                      PointerCase{{"CoverImageDisabled", CoverImageDisabled}, true},
-                      PointerCase{{"CoverInNonBlockingGroup", CoverInNonBlockingGroup}, true},
-                      PointerCase{{"CoverIsEarlierSibling", CoverIsEarlierSibling}, true},
-                      PointerCase{{"CoveredByHigherCanvas", CoveredByHigherCanvas}, false},
-                      PointerCase{{"CoverOnLowerCanvas", CoverOnLowerCanvas}, true},
-                      PointerCase{{"CoverOnCameraCanvas", CoverOnCameraCanvas}, true},
-                      PointerCase{{"IconInsideButton", IconInsideButton}, true}),
-    [](const auto& info) { return std::string(info.param.setup.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, PointerClickTest,
+                         ::testing::Values(PointerCase{{"Plain", Nothing}, true},
+                                           PointerCase{{"ButtonInactive", ButtonInactive}, false},
+                                           PointerCase{{"ParentInactive", ParentInactive}, false},
+                                           PointerCase{{"ButtonDisabled", ButtonDisabled}, false},
+                                           PointerCase{{"NotInteractable", NotInteractable}, false},
+                                           PointerCase{{"GroupNotInteractable", GroupNotInteractable}, false},
+                                           PointerCase{{"GroupIgnoredBelow", GroupIgnoredBelow}, true},
+                                           PointerCase{{"GroupDisabled", GroupDisabled}, true},
+                                           PointerCase{{"CanvasDisabled", CanvasDisabled}, false},
+                                           PointerCase{{"CoveredByLaterSibling", CoveredByLaterSibling}, false},
+                                           PointerCase{{"CoverNotRaycastTarget", CoverNotRaycastTarget}, true},
+                                           PointerCase{{"CoverImageDisabled", CoverImageDisabled}, true},
+                                           PointerCase{{"CoverInNonBlockingGroup", CoverInNonBlockingGroup}, true},
+                                           PointerCase{{"CoverIsEarlierSibling", CoverIsEarlierSibling}, true},
+                                           PointerCase{{"CoveredByHigherCanvas", CoveredByHigherCanvas}, false},
+                                           PointerCase{{"CoverOnLowerCanvas", CoverOnLowerCanvas}, true},
+                                           PointerCase{{"CoverOnCameraCanvas", CoverOnCameraCanvas}, true},
+                                           PointerCase{{"IconInsideButton", IconInsideButton}, true}),
+                         [](const auto& info) { return std::string(info.param.setup.label); });
 
 struct ObjectClickCase {
     Setup setup;
@@ -135,12 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
         ObjectClickCase{{"Inactive", ButtonInactive}, false, "'Canvas/Menu/Play' is inactive"},
         ObjectClickCase{{"ParentInactive", ParentInactive}, false, "'Canvas/Menu/Play' is inactive"},
         ObjectClickCase{{"Disabled", ButtonDisabled}, false, "the Button of 'Canvas/Menu/Play' is disabled"},
-        ObjectClickCase{{"NotInteractable", NotInteractable}, false,
-                        "the Button of 'Canvas/Menu/Play' is not interactable"},
-        ObjectClickCase{{"GroupNotInteractable", GroupNotInteractable}, false,
+        ObjectClickCase{
+            {"NotInteractable", NotInteractable}, false, "the Button of 'Canvas/Menu/Play' is not interactable"},
+        ObjectClickCase{{"GroupNotInteractable", GroupNotInteractable},
+                        false,
                         "the Button of 'Canvas/Menu/Play' is not interactable: the CanvasGroup of "
                         "'Canvas/Menu' blocks it"},
-        ObjectClickCase{{"NothingToClick", Nothing}, true,
+        ObjectClickCase{{"NothingToClick", Nothing},
+                        true,
                         "'Canvas/Menu' has nothing to click (no Button, Toggle, Slider or InputField)"}),
     [](const auto& info) { return std::string(info.param.setup.label); });
 
@@ -178,14 +207,13 @@ TEST_P(PressPathTest, ClickNeedsPressAndReleaseOnTheSameButton) {
     EXPECT_EQ(right, GetParam().rightClicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, PressPathTest,
-    ::testing::Values(PressPathCase{"Tap", {kLeft, kLeft}, 1, 0},
-                      PressPathCase{"ReleasedOnEmptySpace", {kLeft, kEmpty, kEmpty}, 0, 0},
-                      PressPathCase{"ReleasedOnAnotherButton", {kLeft, kRight, kRight}, 0, 0},
-                      PressPathCase{"LeftAndCameBack", {kLeft, kEmpty, kLeft}, 1, 0},
-                      PressPathCase{"PressedElsewhere", {kEmpty, kLeft, kLeft}, 0, 0}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Paths, PressPathTest,
+                         ::testing::Values(PressPathCase{"Tap", {kLeft, kLeft}, 1, 0},
+                                           PressPathCase{"ReleasedOnEmptySpace", {kLeft, kEmpty, kEmpty}, 0, 0},
+                                           PressPathCase{"ReleasedOnAnotherButton", {kLeft, kRight, kRight}, 0, 0},
+                                           PressPathCase{"LeftAndCameBack", {kLeft, kEmpty, kLeft}, 1, 0},
+                                           PressPathCase{"PressedElsewhere", {kEmpty, kLeft, kLeft}, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(UiFixture, EachTouchClicksOnItsOwn) {
     int left = 0, right = 0;

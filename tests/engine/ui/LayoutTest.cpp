@@ -67,21 +67,23 @@ const Layout kLeftHalf{{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
 INSTANTIATE_TEST_SUITE_P(
     Rects, LayoutTest,
-    ::testing::Values(
-        LayoutCase{"Centred", {1280, 720}, {}, kCentred, {590, 310, 100, 100}},
-        LayoutCase{"CentredScaled", {1920, 1080}, {}, kCentred, {885, 465, 150, 150}},
-        LayoutCase{"Stretch", {1280, 720}, {}, Stretch(10, 20, 30, 40), {10, 20, 1240, 660}},
-        // Insets are reference pixels: they grow with the scale.
-        LayoutCase{"StretchScaled", {1920, 1080}, {}, Stretch(10, 20, 30, 40), {15, 30, 1860, 990}},
-        LayoutCase{"TopRightCorner", {1280, 720}, {}, kTopRight, {1060, 620, 200, 80}},
-        LayoutCase{"TopRightCornerScaled", {1920, 1080}, {}, kTopRight, {1590, 930, 300, 120}},
-        LayoutCase{"BottomLeftCorner", {1280, 720}, {}, kBottomLeft, {50, 40, 120, 60}},
-        LayoutCase{"BottomLeftCornerWide", {2560, 1080}, {}, kBottomLeft,
-                   {50 * kRoot3, 40 * kRoot3, 120 * kRoot3, 60 * kRoot3}},
-        LayoutCase{"PivotTopLeftHangsDownRight", {1280, 720}, {}, kPivotTopLeft, {640, 310, 100, 50}},
-        LayoutCase{"BottomBarStretchedWide", {1280, 720}, {}, kBottomBar, {50, 10, 1180, 40}},
-        LayoutCase{"InsideAPanel", {1280, 720}, kPanel, kLeftHalf, {440, 260, 200, 200}},
-        LayoutCase{"InsideAPanelScaled", {1920, 1080}, kPanel, kLeftHalf, {660, 390, 300, 300}}),
+    ::testing::Values(LayoutCase{"Centred", {1280, 720}, {}, kCentred, {590, 310, 100, 100}},
+                      LayoutCase{"CentredScaled", {1920, 1080}, {}, kCentred, {885, 465, 150, 150}},
+                      LayoutCase{"Stretch", {1280, 720}, {}, Stretch(10, 20, 30, 40), {10, 20, 1240, 660}},
+                      // Insets are reference pixels: they grow with the scale.
+                      LayoutCase{"StretchScaled", {1920, 1080}, {}, Stretch(10, 20, 30, 40), {15, 30, 1860, 990}},
+                      LayoutCase{"TopRightCorner", {1280, 720}, {}, kTopRight, {1060, 620, 200, 80}},
+                      LayoutCase{"TopRightCornerScaled", {1920, 1080}, {}, kTopRight, {1590, 930, 300, 120}},
+                      LayoutCase{"BottomLeftCorner", {1280, 720}, {}, kBottomLeft, {50, 40, 120, 60}},
+                      LayoutCase{"BottomLeftCornerWide",
+                                 {2560, 1080},
+                                 {},
+                                 kBottomLeft,
+                                 {50 * kRoot3, 40 * kRoot3, 120 * kRoot3, 60 * kRoot3}},
+                      LayoutCase{"PivotTopLeftHangsDownRight", {1280, 720}, {}, kPivotTopLeft, {640, 310, 100, 50}},
+                      LayoutCase{"BottomBarStretchedWide", {1280, 720}, {}, kBottomBar, {50, 10, 1180, 40}},
+                      LayoutCase{"InsideAPanel", {1280, 720}, kPanel, kLeftHalf, {440, 260, 200, 200}},
+                      LayoutCase{"InsideAPanelScaled", {1920, 1080}, kPanel, kLeftHalf, {660, 390, 300, 300}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct ScaleCase {
@@ -142,7 +144,7 @@ TEST_F(UiFixture, BadScreenSizeIsRefusedWithAnError) {
     ui.SetScreenSize({1280, std::nanf("")});
     EXPECT_EQ(ui.screenSize(), Vector2(1280, 720));
     EXPECT_EQ(tw.LogTexts(), (std::vector<std::string>{"UI screen size must be positive, got 0x720",
-                                                        "UI screen size must be positive, got 1280xnan"}));
+                                                       "UI screen size must be positive, got 1280xnan"}));
 }
 
 }  // namespace

@@ -66,16 +66,15 @@ TEST_P(DragTest, DeliversEventsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, DragTest,
-    ::testing::Values(
-        DragCase{"Tap", {640, 640}, {"down@640", "up@640", "click@640"}},
-        DragCase{"WobbleUnderThresholdStillClicks", {640, 645, 646}, {"down@640", "up@646", "click@646"}},
-        DragCase{"Drag",
-                 {640, 645, 660, 700, 700},
-                 {"down@640", "begin@660", "drag@660", "drag@700", "up@700", "end@700"}},
-        // Released outside everything: still up and end to the dragged object, no click.
-        DragCase{"DragOffTheScreenEdge",
-                 {640, 1000, 1200},
-                 {"down@640", "begin@1000", "drag@1000", "up@1200", "end@1200"}}),
+    ::testing::Values(DragCase{"Tap", {640, 640}, {"down@640", "up@640", "click@640"}},
+                      DragCase{"WobbleUnderThresholdStillClicks", {640, 645, 646}, {"down@640", "up@646", "click@646"}},
+                      DragCase{"Drag",
+                               {640, 645, 660, 700, 700},
+                               {"down@640", "begin@660", "drag@660", "drag@700", "up@700", "end@700"}},
+                      // Released outside everything: still up and end to the dragged object, no click.
+                      DragCase{"DragOffTheScreenEdge",
+                               {640, 1000, 1200},
+                               {"down@640", "begin@1000", "drag@1000", "up@1200", "end@1200"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(UiFixture, ADragOverAButtonCancelsItsClick) {

@@ -21,7 +21,9 @@ const Color kBlue{0, 0, 1, 1};
 const Color kPrize{0, 1, 11 / 255.0f, 1};  // #00FF0B
 const TextStyle kStyle{kBase, 14, false};
 
-TextRun Plain(std::string text) { return {std::move(text), kBase, 14, false}; }
+TextRun Plain(std::string text) {
+    return {std::move(text), kBase, 14, false};
+}
 TextRun Styled(std::string text, Color color, int size = 14, bool bold = false) {
     return {std::move(text), color, size, bold};
 }
@@ -40,38 +42,40 @@ TEST_P(RichTextTest, ParsesIntoRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, RichTextTest,
-    ::testing::Values(
-        RichCase{"NoMarkup", "Patrol", {Plain("Patrol")}},
-        RichCase{"Empty", "", {}},
-        RichCase{"Bold", "<b>Go</b> now", {Styled("Go", kBase, 14, true), Plain(" now")}},
-        RichCase{"Nested",
-                 "a<color=red>b<size=24>c</size>d</color>e",
-                 {Plain("a"), Styled("b", kRed), Styled("c", kRed, 24), Styled("d", kRed), Plain("e")}},
-        RichCase{"BonusLabel",
-                 "1 250 <color=yellow><size=24>+300</size></color>",
-                 {Plain("1 250 "), Styled("+300", kYellow, 24)}},
-        RichCase{"PrizeInBoldGreen",
-                 "Won <color=#00FF0B><b>Free Spin.</b></color>",
-                 {Plain("Won "), Styled("Free Spin.", kPrize, 14, true)}},
-        RichCase{"HexWithAlpha", "<color=#FF000080>x</color>", {Styled("x", {1, 0, 0, 128 / 255.0f})}},
-        RichCase{"CaseAndQuotes", "<COLOR=\"Blue\">x</Color>", {Styled("x", kBlue)}},
-        RichCase{"UnknownTagIsLiteral", "<i>hi</i>", {Plain("<i>hi</i>")}},
-        RichCase{"BadHexIsLiteral", "<color=#GG0000>x</color>", {Plain("<color=#GG0000>x</color>")}},
-        RichCase{"ShortHexIsLiteral", "<color=#F00>x", {Plain("<color=#F00>x")}},
-        RichCase{"UnknownColourIsLiteral", "<color=mauve>x", {Plain("<color=mauve>x")}},
-        RichCase{"BadSizesAreLiteral", "<size=abc>a<size=0>b<size=-3>c<size=>d",
-                 {Plain("<size=abc>a<size=0>b<size=-3>c<size=>d")}},
-        RichCase{"UnclosedRunsToTheEnd", "<b>left <size=20>open", {Styled("left ", kBase, 14, true),
-                                                                    Styled("open", kBase, 20, true)}},
-        RichCase{"StrayClosingIsLiteral", "a</b>c</size>", {Plain("a</b>c</size>")}},
-        RichCase{"LessThanWithoutTag", "3 < 4", {Plain("3 < 4")}},
-        RichCase{"LessThanBeforeATag", "<<b>x</b>", {Plain("<"), Styled("x", kBase, 14, true)}},
-        RichCase{"EmptyTagsLeaveOneRun", "a<b></b>b", {Plain("ab")}},
-        // Each kind closes on its own: </b> ends bold inside a colour opened after it.
-        RichCase{"Misnested", "<b>x<color=red>y</b>z</color>",
-                 {Styled("x", kBase, 14, true), Styled("y", kRed, 14, true), Styled("z", kRed)}},
-        RichCase{"InnerColourWins", "<color=red>a<color=blue>b</color>c</color>",
-                 {Styled("a", kRed), Styled("b", kBlue), Styled("c", kRed)}}),
+    ::testing::Values(RichCase{"NoMarkup", "Patrol", {Plain("Patrol")}}, RichCase{"Empty", "", {}},
+                      RichCase{"Bold", "<b>Go</b> now", {Styled("Go", kBase, 14, true), Plain(" now")}},
+                      RichCase{"Nested",
+                               "a<color=red>b<size=24>c</size>d</color>e",
+                               {Plain("a"), Styled("b", kRed), Styled("c", kRed, 24), Styled("d", kRed), Plain("e")}},
+                      RichCase{"BonusLabel",
+                               "1 250 <color=yellow><size=24>+300</size></color>",
+                               {Plain("1 250 "), Styled("+300", kYellow, 24)}},
+                      RichCase{"PrizeInBoldGreen",
+                               "Won <color=#00FF0B><b>Free Spin.</b></color>",
+                               {Plain("Won "), Styled("Free Spin.", kPrize, 14, true)}},
+                      RichCase{"HexWithAlpha", "<color=#FF000080>x</color>", {Styled("x", {1, 0, 0, 128 / 255.0f})}},
+                      RichCase{"CaseAndQuotes", "<COLOR=\"Blue\">x</Color>", {Styled("x", kBlue)}},
+                      RichCase{"UnknownTagIsLiteral", "<i>hi</i>", {Plain("<i>hi</i>")}},
+                      RichCase{"BadHexIsLiteral", "<color=#GG0000>x</color>", {Plain("<color=#GG0000>x</color>")}},
+                      RichCase{"ShortHexIsLiteral", "<color=#F00>x", {Plain("<color=#F00>x")}},
+                      RichCase{"UnknownColourIsLiteral", "<color=mauve>x", {Plain("<color=mauve>x")}},
+                      RichCase{"BadSizesAreLiteral",
+                               "<size=abc>a<size=0>b<size=-3>c<size=>d",
+                               {Plain("<size=abc>a<size=0>b<size=-3>c<size=>d")}},
+                      RichCase{"UnclosedRunsToTheEnd",
+                               "<b>left <size=20>open",
+                               {Styled("left ", kBase, 14, true), Styled("open", kBase, 20, true)}},
+                      RichCase{"StrayClosingIsLiteral", "a</b>c</size>", {Plain("a</b>c</size>")}},
+                      RichCase{"LessThanWithoutTag", "3 < 4", {Plain("3 < 4")}},
+                      RichCase{"LessThanBeforeATag", "<<b>x</b>", {Plain("<"), Styled("x", kBase, 14, true)}},
+                      RichCase{"EmptyTagsLeaveOneRun", "a<b></b>b", {Plain("ab")}},
+                      // Each kind closes on its own: </b> ends bold inside a colour opened after it.
+                      RichCase{"Misnested",
+                               "<b>x<color=red>y</b>z</color>",
+                               {Styled("x", kBase, 14, true), Styled("y", kRed, 14, true), Styled("z", kRed)}},
+                      RichCase{"InnerColourWins",
+                               "<color=red>a<color=blue>b</color>c</color>",
+                               {Styled("a", kRed), Styled("b", kBlue), Styled("c", kRed)}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(RichText, ReparsingReusesTheRunList) {

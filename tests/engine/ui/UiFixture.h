@@ -38,8 +38,7 @@ public:
     // A rect of `box` (centre and size in screen pixels at 1280×720) under `parent`
     // (the canvas by default), anchored at the parent's bottom-left corner.
     engine::RectTransform& Place(const std::string& name, Box box, engine::Transform* parent = nullptr) {
-        engine::RectTransform& rt =
-            engine::CreateUiObject(tw.world(), name, parent ? parent : &canvas.transform());
+        engine::RectTransform& rt = engine::CreateUiObject(tw.world(), name, parent ? parent : &canvas.transform());
         rt.SetAnchors({0, 0}, {0, 0});
         rt.SetSizeDelta(box.size);
         const engine::ScreenRect p = engine::FrameOf(parent ? *parent : canvas.transform()).rect;
@@ -79,12 +78,16 @@ namespace {
 
 // Parameterised cases print as their label rather than as bytes.
 template <class Case>
-    requires requires(const Case& c) { std::string(c.label); }
+requires requires(const Case& c) {
+    std::string(c.label);
+}
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.label;
 }
 template <class Case>
-    requires requires(const Case& c) { std::string(c.setup.label); }
+requires requires(const Case& c) {
+    std::string(c.setup.label);
+}
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.setup.label;
 }

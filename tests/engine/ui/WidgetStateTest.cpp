@@ -42,16 +42,15 @@ TEST_P(SliderTest, ValueIsConstrainedAndNotifiesOnChange) {
     EXPECT_EQ(seen, c.notifies ? std::vector<float>{c.expected} : std::vector<float>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SliderTest,
-    ::testing::Values(SliderCase{"InRange", 0, 1, false, 0, 0.4f, 0.4f, true},
-                      SliderCase{"AboveMax", 0, 1, false, 0, 1.5f, 1, true},
-                      SliderCase{"BelowMin", 0, 1, false, 0.5f, -2, 0, true},
-                      SliderCase{"Unchanged", 0, 1, false, 0.4f, 0.4f, 0.4f, false},
-                      SliderCase{"ClampsToCurrent", 0, 1, false, 1, 7, 1, false},
-                      SliderCase{"WholeNumbersRound", 0, 10, true, 0, 3.6f, 4, true},
-                      SliderCase{"ReversedRange", 5, -5, false, 0, 9, 5, true}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Values, SliderTest,
+                         ::testing::Values(SliderCase{"InRange", 0, 1, false, 0, 0.4f, 0.4f, true},
+                                           SliderCase{"AboveMax", 0, 1, false, 0, 1.5f, 1, true},
+                                           SliderCase{"BelowMin", 0, 1, false, 0.5f, -2, 0, true},
+                                           SliderCase{"Unchanged", 0, 1, false, 0.4f, 0.4f, 0.4f, false},
+                                           SliderCase{"ClampsToCurrent", 0, 1, false, 1, 7, 1, false},
+                                           SliderCase{"WholeNumbersRound", 0, 10, true, 0, 3.6f, 4, true},
+                                           SliderCase{"ReversedRange", 5, -5, false, 0, 9, 5, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(UiFixture, ShrinkingTheSliderRangeReclampsAndNotifies) {
     auto& slider = tw->Create<engine::Slider>("Slider");

@@ -12,7 +12,7 @@ class FakeAds : public Corvane_Mediation::CV_AdsCall {
     PATROL_OBJECT(FakeAds, Corvane_Mediation::CV_AdsCall);
 
     std::vector<std::string> calls;
-    bool videoReady = false;          // a rewarded video pays at once
+    bool videoReady = false;  // a rewarded video pays at once
     bool rewardedInterstitialReady = false;
 
     bool checkSmallFirstBannerAD() override { return Note("checkSmallFirstBannerAD"), false; }

@@ -59,8 +59,10 @@ TEST_F(LoggerTest, EveryValueMapsToItsFixedNameOrToNothing) {
         SCOPED_TRACE(c.value);
         Corvane_Logger::CV_LogSender(static_cast<Corvane_AdmobEvents>(c.value));
         const Names sent = TakeEvents();
-        if (*c.name) EXPECT_EQ(sent, Names{c.name});
-        else EXPECT_TRUE(sent.empty());
+        if (*c.name)
+            EXPECT_EQ(sent, Names{c.name});
+        else
+            EXPECT_TRUE(sent.empty());
     }
 }
 

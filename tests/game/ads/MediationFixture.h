@@ -88,8 +88,10 @@ public:
     Names TakeEvents() {
         Names names;
         for (const auto& line : services->TakeEvents()) {
-            if (line.value("sdk", "") == "analytics") names.push_back(line.value("name", ""));
-            else if (line.value("sdk", "") == "ad") stats.push_back(line);
+            if (line.value("sdk", "") == "analytics")
+                names.push_back(line.value("name", ""));
+            else if (line.value("sdk", "") == "ad")
+                stats.push_back(line);
         }
         return names;
     }
@@ -103,9 +105,8 @@ public:
     // Log lines containing `part`.
     size_t LinesWith(const std::string& part) const {
         const Names lines = tw.LogTexts();
-        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.find(part) != std::string::npos;
-        }));
+        return static_cast<size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
     static size_t Count(const Names& names, const std::string& name) {
         return static_cast<size_t>(std::count(names.begin(), names.end(), name));

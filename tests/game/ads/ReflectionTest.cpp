@@ -35,18 +35,20 @@ TEST_F(IdentifierSetTest, SetsAreSettingsReadAndWrittenAsElevenTexts) {
     };
     for (const Case& c : cases) {
         const std::string error = field->set(*admob, c.value);
-        if (*c.error) EXPECT_NE(error.find(c.error), std::string::npos) << error;
-        else EXPECT_EQ(error, "");
+        if (*c.error)
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        else
+            EXPECT_EQ(error, "");
     }
     EXPECT_EQ(admob->AndroidAdmob_ID.bigBannerID, "unit") << "only the good list was applied";
 }
 
 TEST_F(IdentifierSetTest, EveryNamedMemberIsRegistered) {
     const engine::TypeInfo& type = engine::TypeOf<Corvane_Admob>();
-    for (const char* name : {"AndroidAdmob_ID", "TestAdmob_ID", "ADMOB_ID", "banner1_Position", "banner2_Position",
-                             "isAdmobInitialized", "rewardedInterstitialHighECPMLoaded", "SysRam", "TargetRam",
-                             "ADSSwitch", "Adfor90SecKey", "ServerAds", "IsAdAvailable", "testingMode",
-                             "disbaleLogMode"})
+    for (const char* name :
+         {"AndroidAdmob_ID", "TestAdmob_ID", "ADMOB_ID", "banner1_Position", "banner2_Position", "isAdmobInitialized",
+          "rewardedInterstitialHighECPMLoaded", "SysRam", "TargetRam", "ADSSwitch", "Adfor90SecKey", "ServerAds",
+          "IsAdAvailable", "testingMode", "disbaleLogMode"})
         EXPECT_NE(type.FindField(name), nullptr) << name;
     for (const char* name : {"isSmallBannerLoadedFirst", "Logs", "Interstitial_HighEcpm", "VireoAds",
                              "RewardVideo_High_Ecpm", "VireoRewarded", "Adfor90Sec", "isRemoteConfigInitialized",

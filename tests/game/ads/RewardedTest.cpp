@@ -64,7 +64,8 @@ TEST_F(RewardedTest, FailedLoadsFreeBothRewardedSlotsAndNothingIsPaid) {
         {AdFormat::RewardedInterstitial, adsdk::FillMode::Neither},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(adsdk::ToString(c.format)) + (c.fill == adsdk::FillMode::Neither ? " neither" : " no fill"));
+        SCOPED_TRACE(std::string(adsdk::ToString(c.format)) +
+                     (c.fill == adsdk::FillMode::Neither ? " neither" : " no fill"));
         MediationRig rig;
         ASSERT_EQ(rig.platform->Configure(Network::Main, c.format, {.fill = c.fill}), "");
         rig.Started();
@@ -73,19 +74,22 @@ TEST_F(RewardedTest, FailedLoadsFreeBothRewardedSlotsAndNothingIsPaid) {
             video ? Corvane_Admob::rewardADs_Status : Corvane_Admob::rewardInterstitial_Status;
         EXPECT_EQ(status, AdsLoadingStatus::NoInventory);
         int paid = 0;
-        if (video) rig.admob->showRewardVideo([&] { ++paid; });
-        else rig.admob->showRewardInt([&] { ++paid; });
+        if (video)
+            rig.admob->showRewardVideo([&] { ++paid; });
+        else
+            rig.admob->showRewardInt([&] { ++paid; });
         rig.Settle();
         EXPECT_EQ(paid, 0);
         EXPECT_FALSE(rig.platform->FullScreen().has_value());
         rig.TakeEvents();
-        if (video) rig.admob->loadRewardVideoAD();
-        else rig.admob->loadRewardInt();
+        if (video)
+            rig.admob->loadRewardVideoAD();
+        else
+            rig.admob->loadRewardInt();
         const Names events = rig.TakeEvents();
         EXPECT_EQ(Only(events, "LoadRequest_H_Ecpm").size(), 1u) << "the guard lets the next load through";
     }
 }
-
 
 TEST_F(RewardedTest, SecondNetworkVideoPaysOnlyWhenWatchedToTheEnd) {
     struct Case {

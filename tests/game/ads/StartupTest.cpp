@@ -70,7 +70,8 @@ TEST(StartupRuns, OnlyAReadyMatchingAdapterStartsTheFormats) {
         rig.Started();
         const Names events = rig.TakeEvents();
         EXPECT_EQ(rig.admob->initialized(), c.initialised);
-        EXPECT_EQ(MediationRig::Count(events, "CV_AdmobInitialized"), c.ready ? 2u : 0u) << "per ready adapter, once per start-up";
+        EXPECT_EQ(MediationRig::Count(events, "CV_AdmobInitialized"), c.ready ? 2u : 0u)
+            << "per ready adapter, once per start-up";
         EXPECT_EQ(MediationRig::Count(events, "CV_Admob_rAd_LoadRequest_H_Ecpm"), c.initialised ? 1u : 0u);
         EXPECT_EQ(MediationRig::Count(events, "CV_Admob_riAd_LoadRequest_H_Ecpm"), c.initialised ? 1u : 0u);
         EXPECT_EQ(rig.platform->Banners().size(), c.initialised ? 3u : 0u);
@@ -132,8 +133,7 @@ TEST_F(StartupTest, NetworkGateRefusesLoadsWithoutReachability) {
     admob->loadInterstitialAD();
     Settle();
     EXPECT_EQ(MediationRig::Count(TakeEvents(), "CV_Admob_iAd_LoadRequest_H_Ecpm"), 0u);
-    engine::Device::Of(tw.world()).SetInternetReachability(
-        engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    engine::Device::Of(tw.world()).SetInternetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
     admob->loadInterstitialAD();
     Settle();
     EXPECT_EQ(MediationRig::Count(TakeEvents(), "CV_Admob_iAd_LoadRequest_H_Ecpm"), 1u);

@@ -55,9 +55,15 @@ TEST(ThreadedDelivery, ThousandsOfCallbacksFromSdkThreadsWhileTheLoopRuns) {
         ads.loadRewardInt();
         step();
         switch (round % 3) {
-            case 0: ads.showInterstitialAD(); break;
-            case 1: ads.showRewardADsBoth([&] { ++rewards; }); break;
-            default: ads.showAppOpenAD(); break;
+            case 0:
+                ads.showInterstitialAD();
+                break;
+            case 1:
+                ads.showRewardADsBoth([&] { ++rewards; });
+                break;
+            default:
+                ads.showAppOpenAD();
+                break;
         }
         ads.showBanner1();
         ads.showBigBannerAD(round % 7);

@@ -16,7 +16,9 @@ PATROL_REFLECT(UiManagerObject_CV) {
     type.method("OnAnyPannelAppear", &UiManagerObject_CV::OnAnyPannelAppear);
 }
 
-PATROL_REFLECT(StoreScript) { type.method("WatchStatus", &StoreScript::WatchStatus); }
+PATROL_REFLECT(StoreScript) {
+    type.method("WatchStatus", &StoreScript::WatchStatus);
+}
 
 PATROL_REFLECT(Payercusmaizationui) {
     type.method("onpencusmIapPanel", &Payercusmaizationui::onpencusmIapPanel);
@@ -27,9 +29,13 @@ PATROL_REFLECT(FortuneWheel) {
     type.method("GiveDoubleReward", &FortuneWheel::GiveDoubleReward);
 }
 
-PATROL_REFLECT(SpiningManager) { type.method("SpinNow", &SpiningManager::SpinNow); }
+PATROL_REFLECT(SpiningManager) {
+    type.method("SpinNow", &SpiningManager::SpinNow);
+}
 
-PATROL_REFLECT(MobileControls) { type.method("RefillNitro", &MobileControls::RefillNitro); }
+PATROL_REFLECT(MobileControls) {
+    type.method("RefillNitro", &MobileControls::RefillNitro);
+}
 
 PATROL_REFLECT(LevelManager_CV) {
     type.field("Reward", &LevelManager_CV::Reward);

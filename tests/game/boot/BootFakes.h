@@ -58,8 +58,10 @@ protected:
     void Record(std::string_view type, const char* op) { calls.push_back(std::string(type) + "." + op); }
 };
 
-#define BOOT_FAKE_OP(Op) \
-    void Op() { Record(kTypeName, #Op); }
+#define BOOT_FAKE_OP(Op)        \
+    void Op() {                 \
+        Record(kTypeName, #Op); \
+    }
 
 class UiManagerObject_CV : public FakeScreen {
     PATROL_OBJECT(UiManagerObject_CV, FakeScreen);

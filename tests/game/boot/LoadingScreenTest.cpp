@@ -45,8 +45,8 @@ TEST_F(LoadingScreenTest, EnablingShowsTheBannerAndLoadsUnlessTheStartupIntersti
         SCOPED_TRACE(loadInt);
         PrefsManager::SetInterInt(loadInt);
         Show();
-        const Calls expected = loadInt == 5 ? Calls{"showBigBannerAD 4"}
-                                            : Calls{"showBigBannerAD 4", "loadInterstitialAD"};
+        const Calls expected =
+            loadInt == 5 ? Calls{"showBigBannerAD 4"} : Calls{"showBigBannerAD 4", "loadInterstitialAD"};
         EXPECT_EQ(ads->calls, expected);
         overlay->SetActive(false);
     }

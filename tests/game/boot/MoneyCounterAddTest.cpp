@@ -22,7 +22,8 @@ class LabelWatch : public engine::Behaviour {
     engine::Ref<engine::Text> label;
     Shown shown;
     void LateUpdate() override {
-        if (label && !label->text().empty() && (shown.empty() || shown.back() != label->text())) shown.push_back(label->text());
+        if (label && !label->text().empty() && (shown.empty() || shown.back() != label->text()))
+            shown.push_back(label->text());
     }
 };
 
@@ -122,12 +123,12 @@ TEST_P(CountUp, CreditsTheLevelAndCountsBothLabels) {
     EXPECT_TRUE(scene.tw.LogContains("TImescale1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CountUp,
-    ::testing::Values(CountCase{"reward10", 10, false, 0, 990, 10, {"3", "6", "9", "10"}},
-                      CountCase{"collectedCoins", 300, false, 45, 0, 300, {"100", "200", "300"}},
-                      CountCase{"failBelow800", 500, true, 20, 1000, -300, {"-100", "-200", "-300"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Table, CountUp,
+                         ::testing::Values(CountCase{"reward10", 10, false, 0, 990, 10, {"3", "6", "9", "10"}},
+                                           CountCase{"collectedCoins", 300, false, 45, 0, 300, {"100", "200", "300"}},
+                                           CountCase{
+                                               "failBelow800", 500, true, 20, 1000, -300, {"-100", "-200", "-300"}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(MoneyCounterAdd, DoubleRewardCreditsTheRewardOnceMore) {
     EconomyReset reset;

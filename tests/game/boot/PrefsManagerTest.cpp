@@ -24,14 +24,12 @@ struct IntAccessor {
 
 const IntAccessor kIntAccessors[] = {
     {"COINSEARNED", 0, &PrefsManager::GetCoinsValue, &PrefsManager::SetCoinsValue},
-    {"SELECTEDPlayer", 0, &PrefsManager::GetSelectedPlayerValue,
-     &PrefsManager::SetSelectedPlayerValue},
+    {"SELECTEDPlayer", 0, &PrefsManager::GetSelectedPlayerValue, &PrefsManager::SetSelectedPlayerValue},
     {"UnlockLastjeep", 0, &PrefsManager::GetLastJeepUnlock, &PrefsManager::SetLastJeepUnlock},
     {"CURRENT_LEVEL", 0, &PrefsManager::GetCurrentLevel, &PrefsManager::SetCurrentLevel},
     {"UNLOCKED_LEVEL", 1, &PrefsManager::GetLevelLocking, &PrefsManager::SetLevelLocking},
     {"UNLOCKLEVELSNOW", 1, &PrefsManager::GetSnowLevelLocking, &PrefsManager::SetSnowLevelLocking},
-    {"UNLOCKLEVELDESERT", 1, &PrefsManager::GetDesertLevelLocking,
-     &PrefsManager::SetDesertLevelLocking},
+    {"UNLOCKLEVELDESERT", 1, &PrefsManager::GetDesertLevelLocking, &PrefsManager::SetDesertLevelLocking},
     {"ChaseLevels", 1, &PrefsManager::GetStuntLevelLocking, &PrefsManager::SetStuntLevelLocking},
     {"DRIFTLevels", 1, &PrefsManager::GetDRIFTLevelLocking, &PrefsManager::SetDRIFTLevelLocking},
     {"selectMode", 1, &PrefsManager::GetLevelMode, &PrefsManager::SetLevelMode},
@@ -43,15 +41,13 @@ const IntAccessor kIntAccessors[] = {
     {"LoadInt", 1, &PrefsManager::GetInterInt, &PrefsManager::SetInterInt},
     {"NosCounter", 2, &PrefsManager::GetNosCounter, &PrefsManager::SetNosCounter},
     {"ComeSplash", 0, &PrefsManager::GetComeFromSplash, &PrefsManager::SetComeFromSplash},
-    {"ComeForModeSelection", 0, &PrefsManager::GetComeForModeSelection,
-     &PrefsManager::SetComeForModeSelection},
+    {"ComeForModeSelection", 0, &PrefsManager::GetComeForModeSelection, &PrefsManager::SetComeForModeSelection},
     {"ProfileFill", 0, &PrefsManager::GetProfileFill, &PrefsManager::SetProfileFill},
     {"policy", 0, &PrefsManager::GetPrivacyPolicy, &PrefsManager::SetPrivacyPolicy},
     {"ComeForSelection", 0, &PrefsManager::GetComeForSelection, &PrefsManager::SetComeForSelection},
     {"UNLOCKED_LEVEL", 0, &PrefsManager::GetLockedLevel, &PrefsManager::SetLockedLevel},
     {"CURRENT_PLAYER", 0, &PrefsManager::GetPlayer, &PrefsManager::SetPlayer},
-    {"SELECTEDPlayerDirt", 0, &PrefsManager::GetDirtSelectedPlayerValue,
-     &PrefsManager::SetDirtSelectedPlayerValue},
+    {"SELECTEDPlayerDirt", 0, &PrefsManager::GetDirtSelectedPlayerValue, &PrefsManager::SetDirtSelectedPlayerValue},
     {"ShowAds", 0, &PrefsManager::GetAdValue, &PrefsManager::SetAdValue},
     {"FirstTimeGame", 0, &PrefsManager::GetFirstTimeGame, &PrefsManager::SetFirstTimeGame},
     {"Testdrive", 0, &PrefsManager::GetTestDrive, &PrefsManager::SetTestDrive},
@@ -130,8 +126,7 @@ TEST_F(PrefsManagerTest, SetPlayerStateAlsoRecordsTheLastUnlockedVehicle) {
         int state;
         const char* key;
     };
-    const Case cases[] = {
-        {5, 0, "player5"}, {12, 3, "player12"}, {0, 1, "player0"}, {-2, -7, "player-2"}};
+    const Case cases[] = {{5, 0, "player5"}, {12, 3, "player12"}, {0, 1, "player0"}, {-2, -7, "player-2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         store->DeleteAll();
@@ -183,8 +178,7 @@ TEST_F(PrefsManagerTest, AccessorsFollowTheirRenamableKeyFields) {
     const Case cases[] = {
         {&PrefsManager::TestDrivePlayer, &PrefsManager::GetTestDrive, &PrefsManager::SetTestDrive},
         {&PrefsManager::ProfileFill, &PrefsManager::GetProfileFill, &PrefsManager::SetProfileFill},
-        {&PrefsManager::ComeSplash, &PrefsManager::GetComeFromSplash,
-         &PrefsManager::SetComeFromSplash},
+        {&PrefsManager::ComeSplash, &PrefsManager::GetComeFromSplash, &PrefsManager::SetComeFromSplash},
         {&PrefsManager::LoadInt, &PrefsManager::GetInterInt, &PrefsManager::SetInterInt},
         {&PrefsManager::NosCounter, &PrefsManager::GetNosCounter, &PrefsManager::SetNosCounter},
     };

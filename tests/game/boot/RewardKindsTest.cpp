@@ -36,8 +36,8 @@ enum class Seen { Nothing, TestDrive, NoCashClosed, StuntOpen, DriftOpen, ChaseO
 
 struct KindCase {
     int kind;
-    int coins;           // change of the balance
-    Calls calls;         // operations of the fake screens, in order
+    int coins;              // change of the balance
+    Calls calls;            // operations of the fake screens, in order
     const char* placement;  // reported, or null
     std::vector<Key> keys = {};
     Seen seen = Seen::Nothing;
@@ -45,7 +45,9 @@ struct KindCase {
 
 constexpr int kBrowsedVehicle = 2;  // the garage's cursor, on a locked car
 
-std::string Label(int kind) { return kind < 0 ? "minus" + std::to_string(-kind) : std::to_string(kind); }
+std::string Label(int kind) {
+    return kind < 0 ? "minus" + std::to_string(-kind) : std::to_string(kind);
+}
 
 // A scene holding every screen a reward can reach.
 class EveryScreen {
@@ -55,13 +57,10 @@ public:
         tw->Construct([&] {
             auto& manager = tw->Create<LevelManager_CV>("LevelManager");
             manager.Reward = {kLevelReward};
-            for (auto* screen :
-                 std::initializer_list<engine::Component*>{&tw->Create<UiManagerObject_CV>("Hud"),
-                                                           &tw->Create<StoreScript>("Store"),
-                                                           &tw->Create<Payercusmaizationui>("Customise"),
-                                                           &tw->Create<FortuneWheel>("Wheel"),
-                                                           &tw->Create<SpiningManager>("Spinner"),
-                                                           &tw->Create<MobileControls>("Controls")})
+            for (auto* screen : std::initializer_list<engine::Component*>{
+                     &tw->Create<UiManagerObject_CV>("Hud"), &tw->Create<StoreScript>("Store"),
+                     &tw->Create<Payercusmaizationui>("Customise"), &tw->Create<FortuneWheel>("Wheel"),
+                     &tw->Create<SpiningManager>("Spinner"), &tw->Create<MobileControls>("Controls")})
                 (void)screen;
             BuildGarage();
             BuildLevelSelection();
@@ -168,35 +167,46 @@ const char* const kHud = "UiManagerObject_CV.";
 INSTANTIATE_TEST_SUITE_P(
     Table, RewardKinds,
     ::testing::Values(
-        KindCase{0, 500, {}, "Get_500_Coins"},
-        KindCase{1, 0, {"SpiningManager.SpinNow"}, "Get_Spin_Coins"},
-        KindCase{2, 1000, {}, "Get_1000_Coins"},
-        KindCase{3, kLevelReward, {}, "Get_2X_Coins"},
+        KindCase{0, 500, {}, "Get_500_Coins"}, KindCase{1, 0, {"SpiningManager.SpinNow"}, "Get_Spin_Coins"},
+        KindCase{2, 1000, {}, "Get_1000_Coins"}, KindCase{3, kLevelReward, {}, "Get_2X_Coins"},
         KindCase{4, 0, {std::string(kHud) + "FullTankWithVideo"}, nullptr},
-        KindCase{5, 0, {}, "Get_TestDrive", {}, Seen::TestDrive},
-        KindCase{6, 0, {"StoreScript.WatchStatus"}, nullptr},
+        KindCase{5, 0, {}, "Get_TestDrive", {}, Seen::TestDrive}, KindCase{6, 0, {"StoreScript.WatchStatus"}, nullptr},
         KindCase{7, 0, {std::string(kHud) + "Next"}, "Get_NextDrive"},
         KindCase{8, 0, {std::string(kHud) + "trepleReward"}, "Get_3X_Coins"},
         KindCase{9, 0, {"Payercusmaizationui.onpencusmIapPanel"}, "Get_500_Coins"},
-        KindCase{10, 0, {std::string(kHud) + "fourReward"}, "Get_4X_Coins"},
-        KindCase{11, 0, {}, nullptr}, KindCase{12, 0, {}, nullptr}, KindCase{13, 0, {}, nullptr},
-        KindCase{14, kDailyClaim, {}, "Get_2X_Coins"},
+        KindCase{10, 0, {std::string(kHud) + "fourReward"}, "Get_4X_Coins"}, KindCase{11, 0, {}, nullptr},
+        KindCase{12, 0, {}, nullptr}, KindCase{13, 0, {}, nullptr}, KindCase{14, kDailyClaim, {}, "Get_2X_Coins"},
         KindCase{15, 0, {std::string(kHud) + "fiveReward"}, "Get_5X_Coins"},
         KindCase{16, 500, {}, "Get_500_Coins", {}, Seen::NoCashClosed},
-        KindCase{17, 0, {std::string(kHud) + "OnAnyPannelAppear", "MobileControls.RefillNitro"},
-                 "Fill_Nos_With_Video", {{"NosCounter", 2}}},
+        KindCase{17,
+                 0,
+                 {std::string(kHud) + "OnAnyPannelAppear", "MobileControls.RefillNitro"},
+                 "Fill_Nos_With_Video",
+                 {{"NosCounter", 2}}},
         KindCase{18, 0, {"FortuneWheel.AddSpins"}, "Get_Spin"},
         KindCase{19, 0, {"FortuneWheel.GiveDoubleReward"}, "Get_Double_Coins"},
-        KindCase{20, 0, {}, "Get_Unlockmode",
-                 {{"FreeModeLocked", 1}, {"DinoModeLocked", -1}, {"ChaseModeLocked", -1}}, Seen::StuntOpen},
-        KindCase{21, 0, {}, "Get_Unlockmode",
-                 {{"FreeModeLocked", -1}, {"DinoModeLocked", 1}, {"ChaseModeLocked", -1}}, Seen::DriftOpen},
-        KindCase{22, 0, {}, "Get_Unlockmode",
-                 {{"FreeModeLocked", -1}, {"DinoModeLocked", -1}, {"ChaseModeLocked", 1}}, Seen::ChaseOpen},
+        KindCase{20,
+                 0,
+                 {},
+                 "Get_Unlockmode",
+                 {{"FreeModeLocked", 1}, {"DinoModeLocked", -1}, {"ChaseModeLocked", -1}},
+                 Seen::StuntOpen},
+        KindCase{21,
+                 0,
+                 {},
+                 "Get_Unlockmode",
+                 {{"FreeModeLocked", -1}, {"DinoModeLocked", 1}, {"ChaseModeLocked", -1}},
+                 Seen::DriftOpen},
+        KindCase{22,
+                 0,
+                 {},
+                 "Get_Unlockmode",
+                 {{"FreeModeLocked", -1}, {"DinoModeLocked", -1}, {"ChaseModeLocked", 1}},
+                 Seen::ChaseOpen},
         KindCase{23, 0, {std::string(kHud) + "sixReward"}, "Get_6X_Coins"},
         KindCase{24, 0, {std::string(kHud) + "DoubleReward"}, "Get_2X_Coins"},
-        KindCase{25, 0, {"LevelManager_CV.RepairNow"}, "Repaire"},
-        KindCase{26, 0, {}, nullptr}, KindCase{-1, 0, {}, nullptr}),
+        KindCase{25, 0, {"LevelManager_CV.RepairNow"}, "Repaire"}, KindCase{26, 0, {}, nullptr},
+        KindCase{-1, 0, {}, nullptr}),
     [](const auto& info) { return Label(info.param.kind); });
 
 struct AbsentCase {
@@ -238,27 +248,26 @@ TEST_P(RewardKindsWithoutTargets, DoNothingButNameTheMissingTarget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RewardKindsWithoutTargets,
-    ::testing::Values(
-        AbsentCase{1, nullptr, 0, nullptr},
-        AbsentCase{3, "no MoneyCounterAdd in the scene, nothing done", 0, nullptr},
-        AbsentCase{4, "no UiManagerObject_CV in the scene, FullTankWithVideo skipped", 0, nullptr},
-        AbsentCase{5, "no PlayerSelection_KT in the scene, TestDrive skipped", 0, nullptr},
-        AbsentCase{6, "no StoreScript in the scene, WatchStatus skipped", 0, nullptr},
-        AbsentCase{7, "no UiManagerObject_CV in the scene, Next skipped", 0, nullptr},
-        AbsentCase{8, "no UiManagerObject_CV in the scene, trepleReward skipped", 0, nullptr},
-        AbsentCase{9, "no Payercusmaizationui in the scene, onpencusmIapPanel skipped", 0, nullptr},
-        AbsentCase{10, "no UiManagerObject_CV in the scene, fourReward skipped", 0, nullptr},
-        AbsentCase{14, "no DailyRewards in the scene, nothing done", 0, nullptr},
-        AbsentCase{15, "no UiManagerObject_CV in the scene, fiveReward skipped", 0, nullptr},
-        AbsentCase{16, "no PlayerSelection_KT in the scene, OffNoCash skipped", 500, "Get_500_Coins"},
-        AbsentCase{17, "no UiManagerObject_CV in the scene, nothing done", 0, nullptr},
-        AbsentCase{18, "no FortuneWheel in the scene, AddSpins skipped", 0, nullptr},
-        AbsentCase{19, "no FortuneWheel in the scene, GiveDoubleReward skipped", 0, nullptr},
-        AbsentCase{20, nullptr, 0, "Get_Unlockmode"}, AbsentCase{21, nullptr, 0, "Get_Unlockmode"},
-        AbsentCase{22, nullptr, 0, "Get_Unlockmode"},
-        AbsentCase{23, "no UiManagerObject_CV in the scene, sixReward skipped", 0, nullptr},
-        AbsentCase{24, "no UiManagerObject_CV in the scene, DoubleReward skipped", 0, nullptr},
-        AbsentCase{25, "no LevelManager_CV in the scene, RepairNow skipped", 0, nullptr}),
+    ::testing::Values(AbsentCase{1, nullptr, 0, nullptr},
+                      AbsentCase{3, "no MoneyCounterAdd in the scene, nothing done", 0, nullptr},
+                      AbsentCase{4, "no UiManagerObject_CV in the scene, FullTankWithVideo skipped", 0, nullptr},
+                      AbsentCase{5, "no PlayerSelection_KT in the scene, TestDrive skipped", 0, nullptr},
+                      AbsentCase{6, "no StoreScript in the scene, WatchStatus skipped", 0, nullptr},
+                      AbsentCase{7, "no UiManagerObject_CV in the scene, Next skipped", 0, nullptr},
+                      AbsentCase{8, "no UiManagerObject_CV in the scene, trepleReward skipped", 0, nullptr},
+                      AbsentCase{9, "no Payercusmaizationui in the scene, onpencusmIapPanel skipped", 0, nullptr},
+                      AbsentCase{10, "no UiManagerObject_CV in the scene, fourReward skipped", 0, nullptr},
+                      AbsentCase{14, "no DailyRewards in the scene, nothing done", 0, nullptr},
+                      AbsentCase{15, "no UiManagerObject_CV in the scene, fiveReward skipped", 0, nullptr},
+                      AbsentCase{16, "no PlayerSelection_KT in the scene, OffNoCash skipped", 500, "Get_500_Coins"},
+                      AbsentCase{17, "no UiManagerObject_CV in the scene, nothing done", 0, nullptr},
+                      AbsentCase{18, "no FortuneWheel in the scene, AddSpins skipped", 0, nullptr},
+                      AbsentCase{19, "no FortuneWheel in the scene, GiveDoubleReward skipped", 0, nullptr},
+                      AbsentCase{20, nullptr, 0, "Get_Unlockmode"}, AbsentCase{21, nullptr, 0, "Get_Unlockmode"},
+                      AbsentCase{22, nullptr, 0, "Get_Unlockmode"},
+                      AbsentCase{23, "no UiManagerObject_CV in the scene, sixReward skipped", 0, nullptr},
+                      AbsentCase{24, "no UiManagerObject_CV in the scene, DoubleReward skipped", 0, nullptr},
+                      AbsentCase{25, "no LevelManager_CV in the scene, RepairNow skipped", 0, nullptr}),
     [](const auto& info) { return Label(info.param.kind); });
 
 TEST(RewardKindRepeats, ASecondAdvertGrantsTheSameKindAgainButDoublesADailyClaimOnce) {

@@ -103,12 +103,11 @@ TEST_P(CV_PlayerCameraDistanceTest, LookingUpBringsTheCameraCloser) {
     EXPECT_NEAR(f.Reach(), c.settled, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pitches, CV_PlayerCameraDistanceTest,
-    ::testing::Values(DistanceCase{"LookingUp30", -30, 1.5f},
-                      DistanceCase{"LookingUpPastTheLimit", -60, 2.5f - 40.0f / 30},
-                      DistanceCase{"Level", 0, 2.5f}, DistanceCase{"LookingDown", 20, 2.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pitches, CV_PlayerCameraDistanceTest,
+                         ::testing::Values(DistanceCase{"LookingUp30", -30, 1.5f},
+                                           DistanceCase{"LookingUpPastTheLimit", -60, 2.5f - 40.0f / 30},
+                                           DistanceCase{"Level", 0, 2.5f}, DistanceCase{"LookingDown", 20, 2.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CV_PlayerCameraTest, TheDistanceStartsFarAndClosesIn) {
     OnFoot f;
@@ -133,14 +132,12 @@ TEST_P(CV_PlayerCameraWallTest, AWallOnTheMaskShortensTheReach) {
     MakeWall(f.tw.world(), {0, 0, -1.5f}, {10, 10, 0.2f}, c.wallLayer);
     f.tw.StepSeconds(3);
     EXPECT_NEAR(f.Reach(), c.reach, 1e-3f);
-    EXPECT_NEAR(f.cam->AdjustLineOfSight(f.player->position(), -engine::math::kForward), c.reach,
-                1e-3f);
+    EXPECT_NEAR(f.cam->AdjustLineOfSight(f.player->position(), -engine::math::kForward), c.reach, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, CV_PlayerCameraWallTest,
                          ::testing::Values(WallCase{"Blocking", kWallLayer, 1 << kWallLayer, 1.4f},
-                                           WallCase{"OtherLayer", kWallLayer + 1, 1 << kWallLayer,
-                                                    2.5f},
+                                           WallCase{"OtherLayer", kWallLayer + 1, 1 << kWallLayer, 2.5f},
                                            WallCase{"NoMask", kWallLayer, 0, 2.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -153,10 +153,8 @@ TEST(CameraMoveFollowTest, AWallThatMovesFurtherAwayIsFollowedOutGradually) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, CameraMoveWallTest,
-                         ::testing::Values(WallCase{"Layer9", 9, true},
-                                           WallCase{"Layer14", 14, true},
-                                           WallCase{"Layer15", 15, true},
-                                           WallCase{"Default", 0, false},
+                         ::testing::Values(WallCase{"Layer9", 9, true}, WallCase{"Layer14", 14, true},
+                                           WallCase{"Layer15", 15, true}, WallCase{"Default", 0, false},
                                            WallCase{"Layer10", 10, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

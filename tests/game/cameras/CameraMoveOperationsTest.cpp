@@ -90,8 +90,7 @@ TEST(CameraMoveTest, SetAngleTiltsTheViewDirection) {
     Rig rig;
     rig.cam->SetAngle(45);
     rig.Steps(200);
-    EXPECT_TRUE(Near(rig.cam->backwardUp,
-                     glm::normalize(Vector3(0, std::sin(45 * engine::math::kDeg2Rad), -1))));
+    EXPECT_TRUE(Near(rig.cam->backwardUp, glm::normalize(Vector3(0, std::sin(45 * engine::math::kDeg2Rad), -1))));
     EXPECT_TRUE(Near(rig.view().position(), rig.RestingPlace(0)));
 }
 
@@ -120,8 +119,7 @@ TEST(CameraMoveTest, DetachedItDriftsAtHalfTheDirectionFor25SecondsThenHoldsLook
 TEST(CameraMoveTest, AFadeStartsOpaqueWhiteAndIsGoneAfterAbout1_12Seconds) {
     Rig rig;
     engine::Image* overlay = nullptr;
-    rig.tw->Construct(
-        [&] { overlay = rig.tw->CreateGameObject("Fade").AddComponent<engine::Image>(); });
+    rig.tw->Construct([&] { overlay = rig.tw->CreateGameObject("Fade").AddComponent<engine::Image>(); });
     rig.cam->overlay = overlay;
     rig.cam->ChangeAngleCam(2);  // a fade runs in any mode
     rig.cam->SetFade();

@@ -93,8 +93,7 @@ TEST(CameraRotateTest, ConcurrentGlidesNeverOvershoot) {
     CameraRotate* cam = nullptr;
     tw->Construct([&] {
         cam = &tw->Create<CameraRotate>("Showroom Camera");
-        cam->isDragging =
-            true;  // no auto-orbit: only the two glides of the first activation move xDeg
+        cam->isDragging = true;  // no auto-orbit: only the two glides of the first activation move xDeg
     });
     for (int frame = 0; frame < 2 * CameraRotate::kGlideFrames; ++frame) {
         tw.Step(1);
@@ -133,8 +132,7 @@ TEST_P(CameraRotatePresetTest, ReachesItsViewInTwentyFrames) {
 INSTANTIATE_TEST_SUITE_P(
     Presets, CameraRotatePresetTest,
     ::testing::Values(PresetCase{"Main", &CameraRotate::SetMianPos, -45, 20, 4, false},
-                      PresetCase{"PlatePaint", &CameraRotate::SetPlatePaintPos, 90, 18, 2.4f,
-                                 false},
+                      PresetCase{"PlatePaint", &CameraRotate::SetPlatePaintPos, 90, 18, 2.4f, false},
                       PresetCase{"BodyPaint", &CameraRotate::SetBodyPaintPos, 240, 20, 3.4f, false},
                       PresetCase{"Rim", &CameraRotate::SetRimPos, 35, 10, 3.4f, true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -160,8 +158,7 @@ TEST_P(CameraRotateDragTest, TheVerticalAngleStopsAtItsLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, CameraRotateDragTest,
-                         ::testing::Values(DragCase{"Down", "Mouse Y", -1, 80},
-                                           DragCase{"Up", "Mouse Y", 1, -80}),
+                         ::testing::Values(DragCase{"Down", "Mouse Y", -1, 80}, DragCase{"Up", "Mouse Y", 1, -80}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CameraRotateTest, HorizontalDragStaysWithinOneTurnEitherWay) {
@@ -197,8 +194,7 @@ TEST(CameraRotateTest, EachFrameTheCameraTurnsAFixedShareTowardsTheAngles) {
         o.tw.Step(1);
         const engine::Quaternion desired = engine::math::Euler(o.cam->yDeg, o.cam->xDeg, 0);
         const float expected = engine::math::Angle(before, desired) * (1 - c.share);
-        EXPECT_NEAR(engine::math::Angle(o.cam->transform().rotation(), desired), expected, 0.05f)
-            << c.dragging;
+        EXPECT_NEAR(engine::math::Angle(o.cam->transform().rotation(), desired), expected, 0.05f) << c.dragging;
     }
 }
 
@@ -251,8 +247,7 @@ TEST_P(CameraRotateDistanceTest, AGlideBeyondTheLimitsIsClampedByTheNextStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, CameraRotateDistanceTest,
-                         ::testing::Values(ClampDistanceCase{"Far", 30, 20},
-                                           ClampDistanceCase{"Near", 0.1f, 0.6f}),
+                         ::testing::Values(ClampDistanceCase{"Far", 30, 20}, ClampDistanceCase{"Near", 0.1f, 0.6f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CameraRotateTest, TheCameraSitsBehindItsRotationFromTheTargetLessTheOffset) {
@@ -262,8 +257,7 @@ TEST(CameraRotateTest, TheCameraSitsBehindItsRotationFromTheTargetLessTheOffset)
     o.tw.Step(1);
     const engine::Transform& t = o.cam->transform();
     const Vector3 expected =
-        Vector3(2, 1, -3) -
-        (t.rotation() * engine::math::kForward * o.cam->currentDistance + o.cam->targetOffset);
+        Vector3(2, 1, -3) - (t.rotation() * engine::math::kForward * o.cam->currentDistance + o.cam->targetOffset);
     EXPECT_TRUE(Near(t.position(), expected));
 }
 

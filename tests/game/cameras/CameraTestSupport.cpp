@@ -17,8 +17,7 @@ void FeedPointer(engine::World& world, engine::Vector2 position, bool down) {
     engine::InputSystem::Of(world).SetPointer(position, down);
 }
 
-engine::GameObject& MakeWall(engine::World& world, engine::Vector3 centre, engine::Vector3 size,
-                             int layer) {
+engine::GameObject& MakeWall(engine::World& world, engine::Vector3 centre, engine::Vector3 size, int layer) {
     engine::GameObject& wall = world.CreateGameObject("Wall");
     wall.SetLayer(layer);
     wall.transform().SetPosition(centre);
@@ -32,12 +31,11 @@ size_t CountObjectsNamed(const engine::World& world, std::string_view name) {
     return count;
 }
 
-::testing::AssertionResult Near(const engine::Vector3& actual, const engine::Vector3& expected,
-                                float tolerance) {
+::testing::AssertionResult Near(const engine::Vector3& actual, const engine::Vector3& expected, float tolerance) {
     if (glm::length(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
     std::ostringstream text;
-    text << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not within "
-         << tolerance << " of (" << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    text << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not within " << tolerance << " of ("
+         << expected.x << ", " << expected.y << ", " << expected.z << ")";
     return ::testing::AssertionFailure() << text.str();
 }
 

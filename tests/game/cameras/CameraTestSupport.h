@@ -15,8 +15,7 @@ void FeedAxis(engine::World& world, std::string_view axis, float value);
 void FeedPointer(engine::World& world, engine::Vector2 position, bool down);
 
 // A static box of `size` centred at `centre` on `layer`; returns its object.
-engine::GameObject& MakeWall(engine::World& world, engine::Vector3 centre, engine::Vector3 size,
-                             int layer);
+engine::GameObject& MakeWall(engine::World& world, engine::Vector3 centre, engine::Vector3 size, int layer);
 
 size_t CountObjectsNamed(const engine::World& world, std::string_view name);
 

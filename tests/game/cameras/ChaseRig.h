@@ -37,8 +37,8 @@ struct ChaseRig {
     engine::Vector3 Aim() const { return car->position() + engine::Vector3(0, cam->UpDefault, 0); }
     // Where the camera rests behind the car at `yaw`, unobstructed.
     engine::Vector3 RestingPlace(float yaw) const {
-        const engine::Vector3 backUp = glm::normalize(
-            engine::Vector3(0, std::sin(cam->AngleDefault * engine::math::kDeg2Rad), -1));
+        const engine::Vector3 backUp =
+            glm::normalize(engine::Vector3(0, std::sin(cam->AngleDefault * engine::math::kDeg2Rad), -1));
         return Aim() + engine::math::Euler(0, yaw, 0) * backUp * cam->distance;
     }
     void Steps(int n) { tw.Step(n); }

@@ -84,8 +84,7 @@ TEST(CameraRotationKTTest, LockedOnTheMainMenuThePivotStaysButTheCameraKeepsEasi
     for (int frame = 0; frame < 10; ++frame) {
         FeedPointer(s.tw.world(), {400.0f + 30 * frame, 100}, true);
         s.tw.Step(1);
-        const float now =
-            engine::math::Angle(s.camera->rotation(), s.pivot->transform().rotation());
+        const float now = engine::math::Angle(s.camera->rotation(), s.pivot->transform().rotation());
         EXPECT_LT(now, gap) << "frame " << frame;
         gap = now;
     }

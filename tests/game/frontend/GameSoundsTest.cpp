@@ -38,12 +38,14 @@ TEST_P(GameSoundsTest, ClipIsAudibleUnclippedAndOfItsLength) {
     EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->samples())), 0.01) << "the clip is (nearly) silent";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clips, GameSoundsTest,
-    ::testing::Values(ClipCase{"MenuMusic", sounds::MenuMusic, 8, 16}, ClipCase{"GameplayMusic", sounds::GameplayMusic, 8, 16},
-                      ClipCase{"Click", sounds::Click, 0.02, 0.1}, ClipCase{"LevelComplete", sounds::LevelComplete, 0.8, 3},
-                      ClipCase{"LevelFail", sounds::LevelFail, 0.8, 3}, ClipCase{"CountdownTick", sounds::CountdownTick, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clips, GameSoundsTest,
+                         ::testing::Values(ClipCase{"MenuMusic", sounds::MenuMusic, 8, 16},
+                                           ClipCase{"GameplayMusic", sounds::GameplayMusic, 8, 16},
+                                           ClipCase{"Click", sounds::Click, 0.02, 0.1},
+                                           ClipCase{"LevelComplete", sounds::LevelComplete, 0.8, 3},
+                                           ClipCase{"LevelFail", sounds::LevelFail, 0.8, 3},
+                                           ClipCase{"CountdownTick", sounds::CountdownTick, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LoopCase {
     const char* name;

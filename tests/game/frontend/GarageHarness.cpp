@@ -14,7 +14,9 @@
 
 namespace frontend_test {
 
-bool ModeButton::IsOpen() const { return !lock->activeSelf() && button->enabled(); }
+bool ModeButton::IsOpen() const {
+    return !lock->activeSelf() && button->enabled();
+}
 
 LevelButton BuildLevelButton(engine::World& world, engine::Transform* parent, Layout layout, int id) {
     LevelButton b;
@@ -124,7 +126,8 @@ GarageHarness::GarageHarness(engine::World& world, const std::function<void(Gara
         levels->snowmode = &snow.button->gameObject();
 
         for (int mode = 0; mode < kLevelModes; ++mode) {
-            engine::GameObject* panel = object(("Levels" + std::to_string(mode)).c_str(), false, &levelCanvas->transform());
+            engine::GameObject* panel =
+                object(("Levels" + std::to_string(mode)).c_str(), false, &levelCanvas->transform());
             levelPanels.push_back(panel);
             levels->Levels.emplace_back(panel);
             engine::GameObject* managerRow = object("ManagerRow", true, &panel->transform());
@@ -132,8 +135,10 @@ GarageHarness::GarageHarness(engine::World& world, const std::function<void(Gara
             managerRows.emplace_back();
             checkerRows.emplace_back();
             for (int id = 1; id <= kLevelsPerPanel; ++id) {
-                managerRows.back().push_back(BuildLevelButton(world, &managerRow->transform(), Layout::LockingManager, id));
-                checkerRows.back().push_back(BuildLevelButton(world, &checkerRow->transform(), Layout::LockingChecker, id));
+                managerRows.back().push_back(
+                    BuildLevelButton(world, &managerRow->transform(), Layout::LockingManager, id));
+                checkerRows.back().push_back(
+                    BuildLevelButton(world, &checkerRow->transform(), Layout::LockingChecker, id));
                 for (const LevelButton* b : {&managerRows.back().back(), &checkerRows.back().back()})
                     b->button->onClick.AddBoundCall({&root, "PlayerSelection_KT", "SetLevelValue", engine::Value(id)});
             }

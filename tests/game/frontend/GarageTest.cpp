@@ -194,12 +194,11 @@ TEST_P(GarageBadVehicleTest, RefusesAVehicleOutsideTheListAndSaysWhich) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bad, GarageBadVehicleTest,
-    ::testing::Values(
-        BadVehicleCase{"StoredBeyondTheList", 9, 0,
-                       "PlayerSelection_KT: \"UnlockLastjeep\" names vehicle 9, not one of the 5 cars; "
-                       "showing vehicle 0"},
-        BadVehicleCase{"ShownBeyondTheList", 0, 5, "PlayerSelection_KT: no vehicle 5 to show (5 cars)"},
-        BadVehicleCase{"ShownNegative", 0, -1, "PlayerSelection_KT: no vehicle -1 to show (5 cars)"}),
+    ::testing::Values(BadVehicleCase{"StoredBeyondTheList", 9, 0,
+                                     "PlayerSelection_KT: \"UnlockLastjeep\" names vehicle 9, not one of the 5 cars; "
+                                     "showing vehicle 0"},
+                      BadVehicleCase{"ShownBeyondTheList", 0, 5, "PlayerSelection_KT: no vehicle 5 to show (5 cars)"},
+                      BadVehicleCase{"ShownNegative", 0, -1, "PlayerSelection_KT: no vehicle -1 to show (5 cars)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GarageTest, BuyingACarWithoutAPriceIsRefusedByName) {
@@ -321,7 +320,8 @@ TEST_P(StatBarTest, GrowsSixTenthsPerSecondUpToItsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, StatBarTest,
-                         ::testing::Values(BarCase{"ZeroStaysEmpty", 0, 3, 0}, BarCase{"HundredAtOneSecond", 100, 1, 0.6f},
+                         ::testing::Values(BarCase{"ZeroStaysEmpty", 0, 3, 0},
+                                           BarCase{"HundredAtOneSecond", 100, 1, 0.6f},
                                            BarCase{"HundredFullAfterAboutOnePointSeven", 100, 1.7, 1},
                                            BarCase{"FortyStopsAtFortyPercent", 40, 3, 0.4f}),
                          [](const auto& info) { return std::string(info.param.name); });

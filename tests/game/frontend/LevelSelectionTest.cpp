@@ -24,7 +24,9 @@ using testing_support::TestWorld;
 constexpr const char* kMissingGamePlay =
     "SceneLoader: no scene named 'GamePlay_KT' in the build; the current scene keeps running";
 
-bool Usable(const LevelButton& b) { return b.button->AcceptsInput(); }
+bool Usable(const LevelButton& b) {
+    return b.button->AcceptsInput();
+}
 
 // The garage handed over to level selection, on the panel of `mode`.
 void OpenLevelPanel(TestWorld& tw, GarageHarness& h, int mode) {
@@ -189,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(States, LevelButtonStateTest,
 struct PanelCase {
     const char* name;
     std::function<void(LevelSelection_KT&)> choose;
-    int panel;       // shown level panel
-    int selectMode;  // stored afterwards
+    int panel;             // shown level panel
+    int selectMode;        // stored afterwards
     bool ignored = false;  // the mode panel stays up
 };
 
@@ -282,7 +284,9 @@ protected:
         h->levelsLoader->loadSeconds = loadSeconds;
         loader = GetParam().start(*h);
     }
-    size_t Shown() const { return static_cast<size_t>(std::count(ads->calls.begin(), ads->calls.end(), "showInterstitialAD")); }
+    size_t Shown() const {
+        return static_cast<size_t>(std::count(ads->calls.begin(), ads->calls.end(), "showInterstitialAD"));
+    }
 
     TestWorld tw;
     RecordingAds* ads = nullptr;
@@ -331,21 +335,20 @@ TEST_P(DelayedInterstitialTest, DoesNotRunOnceTheGamePlaySceneHasReplacedTheMenu
     EXPECT_EQ(Shown(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, DelayedInterstitialTest,
-    ::testing::Values(StartCase{"LevelButton",
-                                [](GarageHarness& h) {
-                                    EXPECT_EQ(h.managerRows[0][0].button->Click(), "");
-                                    return h.garageLoader;
-                                },
-                                "challange", 1},
-                      StartCase{"FreeRoaming",
-                                [](GarageHarness& h) {
-                                    h.levels->FreeMode();
-                                    return h.levelsLoader;
-                                },
-                                "Free", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Starts, DelayedInterstitialTest,
+                         ::testing::Values(StartCase{"LevelButton",
+                                                     [](GarageHarness& h) {
+                                                         EXPECT_EQ(h.managerRows[0][0].button->Click(), "");
+                                                         return h.garageLoader;
+                                                     },
+                                                     "challange", 1},
+                                           StartCase{"FreeRoaming",
+                                                     [](GarageHarness& h) {
+                                                         h.levels->FreeMode();
+                                                         return h.levelsLoader;
+                                                     },
+                                                     "Free", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace frontend_test

@@ -32,14 +32,14 @@ TEST_P(StoreLinkTest, JoinsStorePathAndEncodedId) {
 
 INSTANTIATE_TEST_SUITE_P(
     Links, StoreLinkTest,
-    ::testing::Values(
-        LinkCase{"PlainId", "https://s.example", "/store/apps/details", "com.example.patrol",
-                 "https://s.example/store/apps/details?id=com.example.patrol"},
-        LinkCase{"SpacesAndAmpersand", "https://s.example/", "store/apps/developer", "Patrol & Co Games",
-                 "https://s.example/store/apps/developer?id=Patrol%20%26%20Co%20Games"},
-        LinkCase{"NoId", "https://s.example//", "/about/play-terms/emea/index.html", "",
-                 "https://s.example/about/play-terms/emea/index.html"},
-        LinkCase{"Utf8AndReserved", "http://s.example", "/x", "Pätrol?#/", "http://s.example/x?id=P%C3%A4trol%3F%23%2F"}),
+    ::testing::Values(LinkCase{"PlainId", "https://s.example", "/store/apps/details", "com.example.patrol",
+                               "https://s.example/store/apps/details?id=com.example.patrol"},
+                      LinkCase{"SpacesAndAmpersand", "https://s.example/", "store/apps/developer", "Patrol & Co Games",
+                               "https://s.example/store/apps/developer?id=Patrol%20%26%20Co%20Games"},
+                      LinkCase{"NoId", "https://s.example//", "/about/play-terms/emea/index.html", "",
+                               "https://s.example/about/play-terms/emea/index.html"},
+                      LinkCase{"Utf8AndReserved", "http://s.example", "/x", "Pätrol?#/",
+                               "http://s.example/x?id=P%C3%A4trol%3F%23%2F"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class MainMenuLinksTest : public ::testing::Test {
@@ -54,14 +54,15 @@ TEST_F(MainMenuLinksTest, StoreButtonsOpenTheirPages) {
     h.menu->MoreGamesEvent();
     h.menu->Tremsandpolice();
     h.menu->RateUsButtonEvent();
-    EXPECT_EQ(Opened(), (std::vector<std::string>{
-                            "https://store.example.org/store/apps/developer?id=Patrol%20Games",
-                            "https://store.example.org/about/play-terms/emea/index.html",
-                            "https://store.example.org/store/apps/details?id=com.example.patrol"}));
+    EXPECT_EQ(Opened(),
+              (std::vector<std::string>{"https://store.example.org/store/apps/developer?id=Patrol%20Games",
+                                        "https://store.example.org/about/play-terms/emea/index.html",
+                                        "https://store.example.org/store/apps/details?id=com.example.patrol"}));
 }
 
 TEST_F(MainMenuLinksTest, OnlyWebAddressesAreOpened) {
-    for (const char* store : {"javascript:alert(1)", "file:///etc", "ftp://store.example.org", "store.example.org", ""}) {
+    for (const char* store :
+         {"javascript:alert(1)", "file:///etc", "ftp://store.example.org", "store.example.org", ""}) {
         SCOPED_TRACE(store);
         h.menu->storeAddress = store;
         tw.TakeLog();

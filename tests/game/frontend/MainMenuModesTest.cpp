@@ -46,8 +46,8 @@ TEST_P(MainMenuModeTest, ChallengeWritesTheModeAndHandsOverToTheGarage) {
     EXPECT_EQ(garage.fakeLoading->activeSelf(), c.throughGarage);
     EXPECT_EQ(garage.arrows->activeSelf(), c.throughGarage);
     EXPECT_EQ(garage.levelCanvas->activeSelf(), !c.throughGarage);
-    EXPECT_EQ(garage.ActiveCars(), c.throughGarage ? std::vector<engine::GameObject*>{garage.cars[0]}
-                                                   : std::vector<engine::GameObject*>{});
+    EXPECT_EQ(garage.ActiveCars(),
+              c.throughGarage ? std::vector<engine::GameObject*>{garage.cars[0]} : std::vector<engine::GameObject*>{});
     EXPECT_EQ(PrefsManager::GetSelectedPlayerValue(), c.throughGarage ? 0 : 2);
 }
 
@@ -88,15 +88,15 @@ TEST_P(MainMenuWithoutGarageTest, SaysWhatIsMissingAndStaysOnTheMenu) {
     EXPECT_EQ(tw.LogTexts(), std::vector<std::string>{c.line});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Missing, MainMenuWithoutGarageTest,
-    ::testing::Values(NoGarageCase{"FreeMode", [](MainMenu_KT& m) { m.FreeMode(0); },
-                                   "No PlayerSelection_KT in the scene: the garage does not open"},
-                      NoGarageCase{"Normal", [](MainMenu_KT& m) { m.ModeSelected(0); },
-                                   "No PlayerSelection_KT in the scene: the garage does not open"},
-                      NoGarageCase{"Snow", [](MainMenu_KT& m) { m.ModeSelected(1); },
-                                   "No PlayerSelection_KT in the scene: level selection does not open"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Missing, MainMenuWithoutGarageTest,
+                         ::testing::Values(NoGarageCase{"FreeMode", [](MainMenu_KT& m) { m.FreeMode(0); },
+                                                        "No PlayerSelection_KT in the scene: the garage does not open"},
+                                           NoGarageCase{"Normal", [](MainMenu_KT& m) { m.ModeSelected(0); },
+                                                        "No PlayerSelection_KT in the scene: the garage does not open"},
+                                           NoGarageCase{
+                                               "Snow", [](MainMenu_KT& m) { m.ModeSelected(1); },
+                                               "No PlayerSelection_KT in the scene: level selection does not open"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ComeBackCase {
     const char* name;
@@ -129,8 +129,8 @@ struct LockCase {
     const char* name;
     const char* flagKey;
     int requiredLevel;
-    int flag;          // stored under flagKey
-    int unlockedLevel; // stored "UNLOCKED_LEVEL"
+    int flag;           // stored under flagKey
+    int unlockedLevel;  // stored "UNLOCKED_LEVEL"
     bool unlocked;
 };
 
@@ -158,18 +158,17 @@ TEST_P(ModeLockTest, ButtonOpensByFlagAndProgress) {
     EXPECT_EQ(button->enabled(), c.unlocked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locks, ModeLockTest,
-    ::testing::Values(LockCase{"NormalAlwaysOpen", "", 1, 0, 1, true},
-                      LockCase{"StuntLockedFresh", "FreeModeLocked", 1, 0, 1, false},
-                      LockCase{"StuntUnlocked", "FreeModeLocked", 1, 1, 1, true},
-                      LockCase{"DriftFlagTwoIsNotOne", "DinoModeLocked", 1, 2, 30, false},
-                      LockCase{"ChaseUnlocked", "ChaseModeLocked", 1, 1, 1, true},
-                      LockCase{"DesertBelowEleven", "", 11, 0, 10, false},
-                      LockCase{"DesertAtEleven", "", 11, 0, 11, true},
-                      LockCase{"SnowBelowTwentyOne", "", 21, 0, 20, false},
-                      LockCase{"SnowAtTwentyOne", "", 21, 0, 21, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locks, ModeLockTest,
+                         ::testing::Values(LockCase{"NormalAlwaysOpen", "", 1, 0, 1, true},
+                                           LockCase{"StuntLockedFresh", "FreeModeLocked", 1, 0, 1, false},
+                                           LockCase{"StuntUnlocked", "FreeModeLocked", 1, 1, 1, true},
+                                           LockCase{"DriftFlagTwoIsNotOne", "DinoModeLocked", 1, 2, 30, false},
+                                           LockCase{"ChaseUnlocked", "ChaseModeLocked", 1, 1, 1, true},
+                                           LockCase{"DesertBelowEleven", "", 11, 0, 10, false},
+                                           LockCase{"DesertAtEleven", "", 11, 0, 11, true},
+                                           LockCase{"SnowBelowTwentyOne", "", 21, 0, 20, false},
+                                           LockCase{"SnowAtTwentyOne", "", 21, 0, 21, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ModeLockRefreshTest, ARewardUnlockShowsWhenThePanelOpensAgain) {
     TestWorld tw;

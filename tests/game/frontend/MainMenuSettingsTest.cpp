@@ -60,13 +60,16 @@ TEST_P(MainMenuStepTest, StepsWrapStoreAndMark) {
     engine::Prefs::SetInt(c.quality ? "Quality" : "Controls", c.stored);
     MenuHarness h(tw.world());
     tw.Step(1);
-    if (c.quality) h.menu->QualityClick(c.step);
-    else h.menu->ControlClick(c.step);
+    if (c.quality)
+        h.menu->QualityClick(c.step);
+    else
+        h.menu->ControlClick(c.step);
 
     EXPECT_EQ(engine::Prefs::GetInt(c.quality ? "Quality" : "Controls", -1), c.expected);
     EXPECT_EQ(c.quality ? h.menu->currentNumberQuality : h.menu->currentNumber, c.expected);
     // Marks in value order: quality 0 high, 1 medium, 2 low; controls 0 arrows, 1 wheel, 2 tilt.
-    const std::vector<bool> marks = c.quality ? Shown({h.HMark, h.MMark, h.lMark}) : Shown({h.arrow, h.steering, h.tild});
+    const std::vector<bool> marks =
+        c.quality ? Shown({h.HMark, h.MMark, h.lMark}) : Shown({h.arrow, h.steering, h.tild});
     std::vector<bool> expected(3, false);
     expected[static_cast<size_t>(c.expected)] = true;
     EXPECT_EQ(marks, expected);
@@ -132,7 +135,6 @@ TEST(MainMenuVolumeTest, MuteAndUnmuteSwitchBothChannelsAndTheStoredVolume) {
 // A menu over a store file: what one run sets, the next run reads back.
 class MainMenuRestartTest : public ::testing::Test {
 protected:
-
     // Runs the menu for a frame in a new world over the file, then `act`, then a frame to commit.
     void Run(const std::function<void(TestWorld&, MenuHarness&)>& act) {
         TestWorld tw(engine::PrefsStore::Open(file));

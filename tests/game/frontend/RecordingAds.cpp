@@ -2,6 +2,8 @@
 
 namespace frontend_test {
 
-PATROL_REFLECT(RecordingAds) { type.field("calls", &RecordingAds::calls); }
+PATROL_REFLECT(RecordingAds) {
+    type.field("calls", &RecordingAds::calls);
+}
 
 }  // namespace frontend_test

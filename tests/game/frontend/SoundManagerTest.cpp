@@ -37,8 +37,8 @@ TEST_F(SoundManagerTest, BuildsTheTaggedManagerWithItsChannelsAndClips) {
         << "the menu's mute switches the first child's source as the effects channel";
     EXPECT_TRUE(music.loop());
     EXPECT_TRUE(effects.singleVoice());
-    for (const auto* clip : {&sound.BgSound, &sound.menuSound, &sound.click, &sound.LevelComplete, &sound.levelFail,
-                             &sound.timer})
+    for (const auto* clip :
+         {&sound.BgSound, &sound.menuSound, &sound.click, &sound.LevelComplete, &sound.levelFail, &sound.timer})
         EXPECT_NE(*clip, nullptr);
     EXPECT_NE(sound.BgSound, sound.menuSound);
 }

@@ -24,8 +24,7 @@ TEST_F(AdsConfigFile, ABadFileGetsOneErrorNamingItAndTheDefaultsWhole) {
          "ads.json: networks.main.interstitial.latency_ms: must be between 0 and 600000, got -1"},
         {R"({"networks": {"main": {"banner": {"fill": 1}}}})",
          "ads.json: networks.main.banner.fill: expected true, false or \"neither\", got 1"},
-        {R"({"networks": {"third": {}}})",
-         "ads.json: networks.third: unknown network (expected main or second)"},
+        {R"({"networks": {"third": {}}})", "ads.json: networks.third: unknown network (expected main or second)"},
         {R"({"networks": {"main": {"video": {}}}})",
          "ads.json: networks.main.video: unknown format (expected interstitial, rewarded, "
          "rewarded_interstitial, banner or app_open)"},
@@ -40,8 +39,7 @@ TEST_F(AdsConfigFile, ABadFileGetsOneErrorNamingItAndTheDefaultsWhole) {
          "initialization, consent, full_screen)"},
         {R"({"initialization": {"adapters": [{"ready": true}]}})",
          "ads.json: initialization.adapters[0].class: missing"},
-        {R"({"consent": {"region": "mars"}})",
-         "ads.json: consent.region: expected \"eea\" or \"other\", got \"mars\""},
+        {R"({"consent": {"region": "mars"}})", "ads.json: consent.region: expected \"eea\" or \"other\", got \"mars\""},
         {R"({"ids": {"interstitial": "mine"}, "networks": {"main": {"rewarded": {"fill": "yes"}}}})",
          "ads.json: networks.main.rewarded.fill: expected true, false or \"neither\", got \"yes\""},
     };
@@ -63,10 +61,8 @@ TEST_F(AdsConfigFile, AMissingFileOrFolderMeansTheDefaultsSilently) {
     EXPECT_EQ(LoadAdsConfig({}, tw->log()), AdsConfig{});
     EXPECT_TRUE(tw->log().Take().empty());
     const AdsConfig defaults;
-    EXPECT_EQ(defaults.For(Network::Main, AdFormat::AppOpen),
-              (FormatBehaviour{FillMode::Fill, false, 300}));
-    EXPECT_EQ(defaults.For(Network::Second, AdFormat::Rewarded),
-              (FormatBehaviour{FillMode::Fill, false, 300}));
+    EXPECT_EQ(defaults.For(Network::Main, AdFormat::AppOpen), (FormatBehaviour{FillMode::Fill, false, 300}));
+    EXPECT_EQ(defaults.For(Network::Second, AdFormat::Rewarded), (FormatBehaviour{FillMode::Fill, false, 300}));
     EXPECT_EQ(defaults.ids.interstitial, "test/interstitial");
     EXPECT_EQ(defaults.ids.appId, "test-app-0000");
 }
@@ -91,8 +87,7 @@ TEST_F(AdsConfigFile, AGoodFileSetsWhatItNamesAndTheSdkFollowsIt) {
     expected.For(Network::Main, AdFormat::Rewarded).openFails = true;
     expected.For(Network::Second, AdFormat::Rewarded).fill = FillMode::NoFill;
     expected.initializationLatencyMs = 20;
-    expected.adapters = {{"adsdk.MediationAdapterA", false, "Timeout"},
-                         {"adsdk.ExampleClass", true, ""}};
+    expected.adapters = {{"adsdk.MediationAdapterA", false, "Timeout"}, {"adsdk.ExampleClass", true, ""}};
     expected.consent.inEea = true;
     expected.consent.answerObtained = false;
     expected.consent.answerDelayMs = 10;
@@ -105,15 +100,14 @@ TEST_F(AdsConfigFile, AGoodFileSetsWhatItNamesAndTheSdkFollowsIt) {
     sdk().Initialize([&](const InitializationStatus& status) {
         std::lock_guard lock(m);
         for (const auto& [name, s] : status.adapters)
-            adapters.push_back(name + (s.initializationState == AdapterState::Ready
-                                           ? " ready"
-                                           : " not ready: " + s.description));
+            adapters.push_back(
+                name + (s.initializationState == AdapterState::Ready ? " ready" : " not ready: " + s.description));
     });
     EXPECT_FALSE(sdk().initialized());
     Advance(0.021);
     EXPECT_TRUE(sdk().initialized());
-    EXPECT_EQ(adapters, (std::vector<std::string>{"adsdk.MediationAdapterA not ready: Timeout",
-                                                  "adsdk.ExampleClass ready"}));
+    EXPECT_EQ(adapters,
+              (std::vector<std::string>{"adsdk.MediationAdapterA not ready: Timeout", "adsdk.ExampleClass ready"}));
 }
 
 TEST_F(AdsConfigFile, RunTimeChangesNameWhatIsWrong) {
@@ -128,10 +122,7 @@ TEST_F(AdsConfigFile, RunTimeChangesNameWhatIsWrong) {
          AdFormat::Banner,
          {.fill = FillMode::NoFill},
          "the second network has no banner adverts (it serves interstitial and rewarded)"},
-        {Network::Main,
-         AdFormat::Rewarded,
-         {.latencyMs = -5},
-         "latency_ms must be 0 or more, got -5"},
+        {Network::Main, AdFormat::Rewarded, {.latencyMs = -5}, "latency_ms must be 0 or more, got -5"},
         {Network::Second, AdFormat::Interstitial, {.openFails = true, .latencyMs = 0}, ""},
     };
     for (const Case& c : cases) {
@@ -142,8 +133,7 @@ TEST_F(AdsConfigFile, RunTimeChangesNameWhatIsWrong) {
             EXPECT_EQ(ads().config(), before) << "a refused change changes nothing";
         }
     }
-    EXPECT_EQ(ads().config().For(Network::Second, AdFormat::Interstitial),
-              (FormatBehaviour{FillMode::Fill, true, 0}));
+    EXPECT_EQ(ads().config().For(Network::Second, AdFormat::Interstitial), (FormatBehaviour{FillMode::Fill, true, 0}));
 }
 
 }  // namespace

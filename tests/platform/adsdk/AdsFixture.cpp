@@ -35,9 +35,7 @@ void PauseProbe::OnApplicationPause(bool paused) {
 }
 
 void LoadAny(AdsSdk& sdk, AdFormat format, std::string unit, AnyAdCallback done) {
-    auto up = [done](auto ad, std::optional<AdError> error) {
-        done(std::move(ad), std::move(error));
-    };
+    auto up = [done](auto ad, std::optional<AdError> error) { done(std::move(ad), std::move(error)); };
     switch (format) {
         case AdFormat::Interstitial:
             return InterstitialAd::Load(sdk, unit, {}, up);
@@ -74,11 +72,10 @@ void AdsFixture::Advance(double seconds) {
 std::shared_ptr<FullScreenAd> AdsFixture::Loaded(AdFormat format) {
     std::shared_ptr<FullScreenAd> loaded;
     std::mutex m;
-    LoadAny(sdk(), format, "unit/loaded",
-            [&](std::shared_ptr<FullScreenAd> ad, std::optional<AdError>) {
-                std::lock_guard lock(m);
-                loaded = std::move(ad);
-            });
+    LoadAny(sdk(), format, "unit/loaded", [&](std::shared_ptr<FullScreenAd> ad, std::optional<AdError>) {
+        std::lock_guard lock(m);
+        loaded = std::move(ad);
+    });
     Advance(ads().config().For(Network::Main, format).latencyMs / 1000.0 + 0.001);
     std::lock_guard lock(m);
     return loaded;
@@ -92,9 +89,8 @@ void AdsFixture::Watch(FullScreenAd& ad, const std::string& prefix) {
     ad.OnAdClicked += [this, prefix] { journal.Note(prefix + "clicked"); };
     ad.OnAdFullScreenContentOpened += [this, prefix] { journal.Note(prefix + "opened"); };
     ad.OnAdFullScreenContentClosed += [this, prefix] { journal.Note(prefix + "closed"); };
-    ad.OnAdFullScreenContentFailed += [this, prefix](const AdError& e) {
-        journal.Note(prefix + "failed " + std::to_string(e.GetCode()));
-    };
+    ad.OnAdFullScreenContentFailed +=
+        [this, prefix](const AdError& e) { journal.Note(prefix + "failed " + std::to_string(e.GetCode())); };
 }
 
 std::vector<std::string> AdsFixture::ErrorLines() {

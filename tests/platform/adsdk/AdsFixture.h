@@ -47,8 +47,7 @@ class PauseProbe : public engine::Behaviour {
     void OnApplicationPause(bool paused) override;
 };
 
-using AnyAdCallback =
-    std::function<void(std::shared_ptr<adsdk::FullScreenAd>, std::optional<adsdk::AdError>)>;
+using AnyAdCallback = std::function<void(std::shared_ptr<adsdk::FullScreenAd>, std::optional<adsdk::AdError>)>;
 // Loads a full-screen advert of `format` through its own class.
 void LoadAny(adsdk::AdsSdk& sdk, adsdk::AdFormat format, std::string adUnitId, AnyAdCallback done);
 // Shows it through its own class; the reward callback only for the rewarded formats.

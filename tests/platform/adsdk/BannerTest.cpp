@@ -17,8 +17,7 @@ protected:
         view->OnBannerAdLoadFailed +=
             [this](const AdError& e) { journal.Note("failed " + std::to_string(e.GetCode())); };
         view->OnAdImpressionRecorded += [this] { journal.Note("impression"); };
-        view->OnAdPaid +=
-            [this](const AdValue& v) { journal.Note("paid " + std::to_string(v.valueMicros)); };
+        view->OnAdPaid += [this](const AdValue& v) { journal.Note("paid " + std::to_string(v.valueMicros)); };
         view->OnAdClicked += [this] { journal.Note("clicked"); };
         view->OnAdFullScreenContentOpened += [this] { journal.Note("opened"); };
         view->OnAdFullScreenContentClosed += [this] { journal.Note("closed"); };
@@ -91,8 +90,7 @@ TEST_F(Banner, OneImpressionPerLoadedAdvertWhenItIsFirstVisible) {
 
     view->LoadAd({});
     Advance(0.301);
-    EXPECT_EQ(journal.Take(), (Lines{"loaded", "impression", "paid 1500"}))
-        << "a new advert, shown";
+    EXPECT_EQ(journal.Take(), (Lines{"loaded", "impression", "paid 1500"})) << "a new advert, shown";
     EXPECT_TRUE(journal.OnMainThread().empty());
 }
 
@@ -105,8 +103,7 @@ TEST_F(Banner, AFailedLoadLeavesTheViewOnScreenWithNothingInIt) {
     const BannerState s = StateOf(view->slot());
     EXPECT_TRUE(s.visible);
     EXPECT_FALSE(s.loaded);
-    EXPECT_EQ(ads().ClickBanner(view->slot()),
-              "banner " + std::to_string(view->slot()) + " has no advert loaded");
+    EXPECT_EQ(ads().ClickBanner(view->slot()), "banner " + std::to_string(view->slot()) + " has no advert loaded");
 }
 
 TEST_F(Banner, ATapReportsClickedOpenedAndClosed) {

@@ -31,8 +31,7 @@ TEST(CallbackThread, PumpedWorkRunsOnlyInAFlushInDueThenPostingOrder) {
     std::this_thread::sleep_for(5ms);
     EXPECT_TRUE(journal.Take().empty()) << "nothing runs without a flush";
     thread.Flush(2.0);
-    EXPECT_EQ(journal.Take(),
-              (Lines{"a at 1", "chain at 1.5", "posted by work, due by now", "b at 2", "c at 2"}));
+    EXPECT_EQ(journal.Take(), (Lines{"a at 1", "chain at 1.5", "posted by work, due by now", "b at 2", "c at 2"}));
     EXPECT_TRUE(journal.OnMainThread().empty());
     EXPECT_EQ(thread.Pending(), 2u);
     thread.Flush(1.0);

@@ -72,8 +72,7 @@ TEST_F(Consent, TheUpdateFindsWhetherConsentIsNeededWhereThePlayerIs) {
         SCOPED_TRACE(std::string(c.region) + " " + std::to_string(static_cast<int>(c.geography)) +
                      (c.underAge ? " under age" : ""));
         tw->prefs().DeleteAll();
-        auto platform =
-            Platform((std::string(R"({"consent": {"region": ")") + c.region + "\"}}").c_str());
+        auto platform = Platform((std::string(R"({"consent": {"region": ")") + c.region + "\"}}").c_str());
         ConsentInformation& consent = platform->sdk().consent();
         ASSERT_EQ(consent.consentStatus(), ConsentStatus::Unknown);
         Answers answers;
@@ -97,8 +96,7 @@ TEST_F(Consent, ShowingTheFormIsThePlayerAnsweringAfterTheConfiguredDelay) {
     };
     const Case cases[] = {
         {R"({"consent": {"answer_delay_ms": 1500}})", ConsentStatus::Obtained},
-        {R"({"consent": {"answer_delay_ms": 1500, "answer": "required"}})",
-         ConsentStatus::Required},
+        {R"({"consent": {"answer_delay_ms": 1500, "answer": "required"}})", ConsentStatus::Required},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.adsJson);
@@ -113,17 +111,15 @@ TEST_F(Consent, ShowingTheFormIsThePlayerAnsweringAfterTheConfiguredDelay) {
         ASSERT_TRUE(answers.form);
         answers.form->Show(answers.Answered());
         Settle(*platform, 1.4);
-        EXPECT_EQ(consent.consentStatus(), ConsentStatus::Required)
-            << "the player is still reading";
+        EXPECT_EQ(consent.consentStatus(), ConsentStatus::Required) << "the player is still reading";
         Settle(*platform, 0.2);
         EXPECT_EQ(consent.consentStatus(), c.answer);
         EXPECT_EQ(tw->prefs().GetInt(kConsentPrefsKey), static_cast<int>(c.answer));
         answers.form->Show(answers.Answered());
         Settle(*platform, 0);
         EXPECT_EQ(answers.lines,
-                  (std::vector<std::string>{
-                      "updated", "form loaded", "answered",
-                      "Error 4: This consent form has already been shown: load a new one"}));
+                  (std::vector<std::string>{"updated", "form loaded", "answered",
+                                            "Error 4: This consent form has already been shown: load a new one"}));
         EXPECT_FALSE(answers.offMainThread);
     }
 }
@@ -148,8 +144,7 @@ TEST_F(Consent, FailuresArriveAsFormErrors) {
         tw->prefs().DeleteAll();
         auto platform = Platform(c.adsJson);
         Answers answers;
-        if (c.update)
-            platform->sdk().consent().Update(Request(DebugGeography::Disabled), answers.Updated());
+        if (c.update) platform->sdk().consent().Update(Request(DebugGeography::Disabled), answers.Updated());
         Settle(*platform);
         ConsentForm::Load(platform->sdk().consent(), answers.FormLoaded());
         Settle(*platform);
@@ -163,8 +158,7 @@ TEST_F(Consent, FailuresArriveAsFormErrors) {
 TEST(ConsentAcrossRuns, TheAnswerIsRememberedInThePrefsUntilReset) {
     TempDir dir;
     const auto prefsFile = dir.path() / "prefs.sqlite";
-    auto run = [&](const std::function<void(testing_support::TestWorld&, ConsentInformation&,
-                                            AdsPlatform&)>& body) {
+    auto run = [&](const std::function<void(testing_support::TestWorld&, ConsentInformation&, AdsPlatform&)>& body) {
         testing_support::TestWorld tw(engine::PrefsStore::Open(prefsFile));
         auto& platform = AdsPlatform::Install(tw.world(), {dir.path(), Delivery::Pumped});
         body(tw, platform.sdk().consent(), platform);

@@ -9,8 +9,8 @@ namespace {
 
 using namespace adsdk;
 
-constexpr AdFormat kFullScreenFormats[] = {AdFormat::Interstitial, AdFormat::Rewarded,
-                                           AdFormat::RewardedInterstitial, AdFormat::AppOpen};
+constexpr AdFormat kFullScreenFormats[] = {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::RewardedInterstitial,
+                                           AdFormat::AppOpen};
 
 // What one load delivered, written on the SDK thread and read after the flush.
 struct Delivered {
@@ -99,8 +99,7 @@ TEST_F(FullScreenLoad, FailedLoadsReportWhatTheConfigurationOrTheRequestSays) {
 TEST_F(FullScreenLoad, AChangeAppliesToLaterRequestsNotToOnesInFlight) {
     Delivered before, after;
     LoadAny(sdk(), AdFormat::Interstitial, "unit/a", before.Callback());
-    ASSERT_EQ(ads().Configure(Network::Main, AdFormat::Interstitial,
-                              {.fill = FillMode::NoFill, .latencyMs = 1000}),
+    ASSERT_EQ(ads().Configure(Network::Main, AdFormat::Interstitial, {.fill = FillMode::NoFill, .latencyMs = 1000}),
               "");
     LoadAny(sdk(), AdFormat::Interstitial, "unit/a", after.Callback());
     Advance(0.301);
@@ -126,8 +125,8 @@ TEST_F(FullScreenLoad, ResultsFollowTheOrderTheyFallDueIn) {
     LoadAny(sdk(), AdFormat::Rewarded, "b", note("rewarded 100 ms"));
     LoadAny(sdk(), AdFormat::Interstitial, "c", note("second interstitial 300 ms"));
     Advance(1);
-    EXPECT_EQ(order, (std::vector<std::string>{"rewarded 100 ms", "interstitial 300 ms",
-                                               "second interstitial 300 ms"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"rewarded 100 ms", "interstitial 300 ms", "second interstitial 300 ms"}));
 }
 
 }  // namespace

@@ -75,8 +75,7 @@ TEST_F(FullScreenShow, ThePlayerClosesOnceTheCloseButtonIsThereAndTheGameResumes
     EXPECT_EQ(journal.Take(), Lines{"closed"});
     EXPECT_FALSE(tw->applicationPaused());
     EXPECT_EQ(probe().pauses, (std::vector<bool>{true, false}));
-    EXPECT_EQ(ads().ActOnFullScreen(PlayerAction::Close),
-              "close: no full-screen advert is on screen");
+    EXPECT_EQ(ads().ActOnFullScreen(PlayerAction::Close), "close: no full-screen advert is on screen");
 }
 
 TEST_F(FullScreenShow, WhatEachActionAllowsAndDoesDependsOnTheFormat) {
@@ -97,16 +96,8 @@ TEST_F(FullScreenShow, WhatEachActionAllowsAndDoesDependsOnTheFormat) {
          3.1,
          "close: a rewarded advert can be closed when its 5.0 s countdown ends (3.1 s so far)",
          {}},
-        {AdFormat::RewardedInterstitial,
-         PlayerAction::Complete,
-         0,
-         "",
-         {"reward 10 coins", "closed"}},
-        {AdFormat::Rewarded,
-         PlayerAction::Skip,
-         0,
-         "skip: only the second network's adverts can be skipped",
-         {}},
+        {AdFormat::RewardedInterstitial, PlayerAction::Complete, 0, "", {"reward 10 coins", "closed"}},
+        {AdFormat::Rewarded, PlayerAction::Skip, 0, "skip: only the second network's adverts can be skipped", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(ToString(c.format)) + " " + ToString(c.action));

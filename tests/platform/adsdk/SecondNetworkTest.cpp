@@ -64,8 +64,7 @@ TEST_F(SecondNet, InitialisationCompletesOrSaysWhyItFailed) {
         {"{}", "test-game-0000", "init complete", true},
         {"{}", "", "init failed INVALID_ARGUMENT: Initialize: the game id is empty", false},
         {R"({"initialization": {"second_network_fails": true}})", "test-game-0000",
-         "init failed INTERNAL_ERROR: Initialization failed: the ad server could not be reached",
-         false},
+         "init failed INTERNAL_ERROR: Initialization failed: the ad server could not be reached", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reported);
@@ -90,8 +89,8 @@ TEST_F(SecondNet, LoadsAnswerByPlacementAndConfiguration) {
     };
     const Case cases[] = {
         {"test-interstitial", FillMode::Fill, "loaded test-interstitial", true},
-        {"test-rewarded", FillMode::NoFill,
-         "load failed test-rewarded NO_FILL: No fill for placement 'test-rewarded'", false},
+        {"test-rewarded", FillMode::NoFill, "load failed test-rewarded NO_FILL: No fill for placement 'test-rewarded'",
+         false},
         {"test-rewarded", FillMode::Neither, "", false},
         {"Interstitial_Other", FillMode::Fill,
          "load failed Interstitial_Other INVALID_ARGUMENT: Placement 'Interstitial_Other' is not "
@@ -100,9 +99,8 @@ TEST_F(SecondNet, LoadsAnswerByPlacementAndConfiguration) {
     };
     net().Load("test-interstitial", &listener);
     Advance(0.301);
-    EXPECT_EQ(
-        journal.Take(),
-        Lines{"load failed test-interstitial INITIALIZE_FAILED: Load needs a successful Initialize first"});
+    EXPECT_EQ(journal.Take(),
+              Lines{"load failed test-interstitial INITIALIZE_FAILED: Load needs a successful Initialize first"});
 
     net().Initialize("test-game-0000", false, &listener);
     ads().Configure(Network::Second, AdFormat::Interstitial, {.latencyMs = 10});
@@ -174,13 +172,11 @@ TEST_F(SecondNet, AShowThatCannotStartReportsAShowFailure) {
     ads().Configure(Network::Second, AdFormat::Rewarded, {.openFails = true});
     net().Show("test-rewarded", &listener);
     Frames();
-    EXPECT_EQ(
-        journal.Take(),
-        (Lines{
-            "show failed test-interstitial NOT_READY: Placement 'test-interstitial' is not ready",
-            "show failed elsewhere INVALID_ARGUMENT: Placement 'elsewhere' is not configured",
-            "show failed test-rewarded VIDEO_PLAYER_ERROR: The video of placement "
-            "'test-rewarded' could not be played"}));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"show failed test-interstitial NOT_READY: Placement 'test-interstitial' is not ready",
+                     "show failed elsewhere INVALID_ARGUMENT: Placement 'elsewhere' is not configured",
+                     "show failed test-rewarded VIDEO_PLAYER_ERROR: The video of placement "
+                     "'test-rewarded' could not be played"}));
     EXPECT_FALSE(tw->applicationPaused());
     EXPECT_FALSE(ads().FullScreen());
 }
@@ -191,9 +187,8 @@ TEST_F(SecondNet, OneFullScreenAdvertAtATimeAcrossBothNetworks) {
     ShowAny(*main, nullptr);
     net().Show("test-interstitial", &listener);
     Frames();
-    EXPECT_EQ(
-        journal.Take(),
-        Lines{"show failed test-interstitial ALREADY_SHOWING: Another advert is already showing"});
+    EXPECT_EQ(journal.Take(),
+              Lines{"show failed test-interstitial ALREADY_SHOWING: Another advert is already showing"});
     EXPECT_TRUE(net().IsReady("test-interstitial")) << "it never played";
 }
 

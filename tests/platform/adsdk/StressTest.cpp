@@ -17,8 +17,8 @@ namespace {
 using namespace adsdk;
 using namespace secondnet;
 
-constexpr AdFormat kFormats[] = {AdFormat::Interstitial, AdFormat::Rewarded,
-                                 AdFormat::RewardedInterstitial, AdFormat::AppOpen};
+constexpr AdFormat kFormats[] = {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::RewardedInterstitial,
+                                 AdFormat::AppOpen};
 
 class Traffic : public LoadListener, public ShowListener {
 public:
@@ -28,8 +28,7 @@ public:
         for (AdFormat f : kFormats) LoadNext(f);
         ads_.secondNetwork().Initialize("test-game-0000", true, nullptr);
         ads_.secondNetwork().Load("test-rewarded", this);
-        banner_ =
-            BannerView::Create(ads_.sdk(), "unit/banner", AdSize::Banner(), AdPosition::Bottom);
+        banner_ = BannerView::Create(ads_.sdk(), "unit/banner", AdSize::Banner(), AdPosition::Bottom);
         banner_->OnBannerAdLoaded += [this] {
             if (++bannerLoads < cycles_) banner_->LoadAd({});
         };
@@ -52,8 +51,8 @@ public:
     std::string Counts() const {
         std::string out = "closed";
         for (const auto& c : closed) out += " " + std::to_string(c);
-        return out + ", second " + std::to_string(secondCompleted) + ", banner " +
-               std::to_string(bannerLoads) + ", retries " + std::to_string(retries);
+        return out + ", second " + std::to_string(secondCompleted) + ", banner " + std::to_string(bannerLoads) +
+               ", retries " + std::to_string(retries);
     }
 
     void Finish() {
@@ -83,8 +82,7 @@ private:
                     if (!ad) return;
                     ad->OnAdFullScreenContentOpened += [this] {
                         CheckOffMain();
-                        ads_.sdk().RunOnMainThread(
-                            [this] { ads_.ActOnFullScreen(PlayerAction::Complete); });
+                        ads_.sdk().RunOnMainThread([this] { ads_.ActOnFullScreen(PlayerAction::Complete); });
                     };
                     // Holds the advert, as the game's field would, until Destroy on close
                     // clears the handlers.
@@ -109,9 +107,7 @@ private:
         CheckOffMain();
         ads_.sdk().RunOnMainThread([this, p] { ads_.secondNetwork().Show(p, this); });
     }
-    void OnAdFailedToLoad(const std::string&, LoadError, const std::string&) override {
-        ADD_FAILURE();
-    }
+    void OnAdFailedToLoad(const std::string&, LoadError, const std::string&) override { ADD_FAILURE(); }
     void OnShowFailure(const std::string& p, ShowError error, const std::string&) override {
         EXPECT_EQ(error, ShowError::AlreadyShowing);
         ++retries;

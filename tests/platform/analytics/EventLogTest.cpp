@@ -15,9 +15,8 @@ class Events : public AnalyticsFixture {};
 TEST_F(Events, EachEventIsOneStampedLineInTheFileAndStaysInMemoryUntilRead) {
     services().client().LogEvent("ads_initializing");
     Advance(1.5);
-    services().client().LogEvent(
-        "Interstitial ad paid 25000 USD.",
-        {{"value", int64_t{25000}}, {"ratio", 0.5}, {"currency", std::string("USD")}});
+    services().client().LogEvent("Interstitial ad paid 25000 USD.",
+                                 {{"value", int64_t{25000}}, {"ratio", 0.5}, {"currency", std::string("USD")}});
     services().playerStats().Initialize();
     services().playerStats().AddProgressionEvent(ProgressionStatus::Start, "Free", 3);
 
@@ -75,8 +74,7 @@ TEST_F(Events, AnEventWithoutANameIsRefused) {
     services().client().LogEvent("");
     EXPECT_TRUE(services().TakeEvents().empty());
     ASSERT_EQ(LinesAt(engine::LogLevel::Error).size(), 1u);
-    EXPECT_EQ(LinesAt(engine::LogLevel::Error)[0].text,
-              "analytics: an event without a name was dropped");
+    EXPECT_EQ(LinesAt(engine::LogLevel::Error)[0].text, "analytics: an event without a name was dropped");
 }
 
 TEST_F(Events, ManyThreadsLoggingAtOnceLeaveWholeLines) {
@@ -89,14 +87,12 @@ TEST_F(Events, ManyThreadsLoggingAtOnceLeaveWholeLines) {
                 if (i % 2)
                     services().client().LogEvent("thread " + std::to_string(t));
                 else
-                    services().playerStats().AddAdEvent(AdAction::Show, AdType::Interstitial,
-                                                        "main", "p");
+                    services().playerStats().AddAdEvent(AdAction::Show, AdType::Interstitial, "main", "p");
             }
         });
     }
     size_t taken = 0;
-    while (taken < size_t{kThreads * kEach} / 2)
-        taken += services().TakeEvents().size();  // reads race the writes
+    while (taken < size_t{kThreads * kEach} / 2) taken += services().TakeEvents().size();  // reads race the writes
     for (auto& th : threads) th.join();
     taken += services().TakeEvents().size();
     EXPECT_EQ(taken, size_t{kThreads * kEach});

@@ -39,13 +39,9 @@ TEST_F(Stats, EventsCarryExactlyTheFieldsTheDriverReports) {
          R"({"sdk":"progression","status":"complete","progression":"Free","score":1})"},
         {[](PlayerStats& s) { s.AddProgressionEvent(ProgressionStatus::Fail, "challenge", 12); },
          R"({"sdk":"progression","status":"fail","progression":"challenge","score":12})"},
-        {[](PlayerStats& s) {
-             s.AddAdEvent(AdAction::Show, AdType::Interstitial, "main", "main_interstitial");
-         },
+        {[](PlayerStats& s) { s.AddAdEvent(AdAction::Show, AdType::Interstitial, "main", "main_interstitial"); },
          R"({"sdk":"ad","action":"show","type":"interstitial","network":"main","placement":"main_interstitial"})"},
-        {[](PlayerStats& s) {
-             s.AddAdEvent(AdAction::RewardReceived, AdType::RewardedVideo, "main", "DoubleCoins");
-         },
+        {[](PlayerStats& s) { s.AddAdEvent(AdAction::RewardReceived, AdType::RewardedVideo, "main", "DoubleCoins"); },
          R"({"sdk":"ad","action":"reward_received","type":"rewarded_video","network":"main","placement":"DoubleCoins"})"},
         {[](PlayerStats& s) { s.AddErrorEvent(ErrorSeverity::Error, "Error at collision: boom"); },
          R"({"sdk":"error","severity":"error","message":"Error at collision: boom"})"},
@@ -64,8 +60,7 @@ TEST_F(Stats, EveryEnumerationHasTheTextFormTheEventsCarry) {
             out += std::string(i ? " " : "") + name(static_cast<decltype(last)>(i));
         return out;
     };
-    EXPECT_EQ(all(ProgressionStatus::Fail, [](auto v) { return ToString(v); }),
-              "start complete fail");
+    EXPECT_EQ(all(ProgressionStatus::Fail, [](auto v) { return ToString(v); }), "start complete fail");
     EXPECT_EQ(all(AdAction::Loaded, [](auto v) { return ToString(v); }),
               "undefined clicked show failed_show reward_received request loaded");
     EXPECT_EQ(all(AdType::Banner, [](auto v) { return ToString(v); }),
@@ -110,8 +105,7 @@ TEST_F(Stats, InitialisingNeedsBothKeysAndNeverLogsTheSecret) {
     EXPECT_TRUE(stats().initialized());
     const auto lines = tw.LogTexts();
     ASSERT_EQ(lines, std::vector<std::string>{"PlayerStats: initialised for game key game-1234"});
-    for (const auto& e : dir.Lines(kEventFileName))
-        EXPECT_EQ(e.find("very-secret"), std::string::npos);
+    for (const auto& e : dir.Lines(kEventFileName)) EXPECT_EQ(e.find("very-secret"), std::string::npos);
 
     struct Case {
         PlayerStatsSettings settings;

@@ -46,8 +46,7 @@ protected:
 };
 
 TEST_F(Remote, FetchedValuesAreReadOnceActivatedAndDefaultsFillTheRest) {
-    dir.Write(kRemoteConfigFileName,
-              R"({"Adfor90Sec": true, "count": 12, "ratio": 0.5, "name": "blue"})");
+    dir.Write(kRemoteConfigFileName, R"({"Adfor90Sec": true, "count": 12, "ratio": 0.5, "name": "blue"})");
     bool defaultsSet = false;
     rc().SetDefaultsAsync({{"name", std::string("red")}, {"other", true}, {"count", int64_t{3}}},
                           [&] { defaultsSet = true; });
@@ -78,12 +77,9 @@ TEST_F(Remote, FetchedValuesAreReadOnceActivatedAndDefaultsFillTheRest) {
         const char* text;
     };
     const Case cases[] = {
-        {"Adfor90Sec", ValueSource::Remote, true, 0, "true"},
-        {"count", ValueSource::Remote, false, 12, "12"},
-        {"ratio", ValueSource::Remote, false, 0, "0.5"},
-        {"name", ValueSource::Remote, false, 0, "blue"},
-        {"other", ValueSource::Default, true, 0, "true"},
-        {"missing", ValueSource::Static, false, 0, ""},
+        {"Adfor90Sec", ValueSource::Remote, true, 0, "true"}, {"count", ValueSource::Remote, false, 12, "12"},
+        {"ratio", ValueSource::Remote, false, 0, "0.5"},      {"name", ValueSource::Remote, false, 0, "blue"},
+        {"other", ValueSource::Default, true, 0, "true"},     {"missing", ValueSource::Static, false, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -107,8 +103,7 @@ TEST_F(Remote, AFailedFetchSaysWhyAndKeepsTheActiveValues) {
         {nullptr, nullptr},
         {R"({"Adfor90Sec": )", "remote_config.json: not valid JSON"},
         {"[true]", "remote_config.json: the top level must be an object, got a list"},
-        {R"({"flags": [1, 2]})",
-         "remote_config.json: flags: expected true, false, a number or text, got [1,2]"},
+        {R"({"flags": [1, 2]})", "remote_config.json: flags: expected true, false, a number or text, got [1,2]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file ? c.file : "no file");
@@ -142,8 +137,7 @@ TEST_F(Remote, ServerFetchesPastTheLimitAreThrottledUntilTheWindowMovesOn) {
     ConfigInfo info = rc().Info();
     EXPECT_EQ(info.lastFetchStatus, LastFetchStatus::Failure);
     EXPECT_EQ(info.lastFetchFailureReason, FetchFailureReason::Throttled);
-    EXPECT_EQ(info.throttledEndTimeMs, kStartUnixMs + 600 * 1000)
-        << "when the first fetch leaves the window";
+    EXPECT_EQ(info.throttledEndTimeMs, kStartUnixMs + 600 * 1000) << "when the first fetch leaves the window";
     EXPECT_EQ(Fetch(10000), TaskState::Completed) << "the cache is not throttled";
 
     Advance(600 - 30.3);
@@ -174,10 +168,9 @@ TEST(ConfigValueText, ReadsAsTheTypeAskedFor) {
         double number;
     };
     const Case cases[] = {
-        {"true", true, 0, 0}, {"TRUE", true, 0, 0},      {"1", true, 1, 1},
-        {"yes", true, 0, 0},  {"on", true, 0, 0},        {"false", false, 0, 0},
-        {"0", false, 0, 0},   {"12.9", false, 12, 12.9}, {"-7", false, -7, -7},
-        {"", false, 0, 0},    {"blue", false, 0, 0},     {"3 apples", false, 0, 0},
+        {"true", true, 0, 0},  {"TRUE", true, 0, 0},   {"1", true, 1, 1},     {"yes", true, 0, 0},
+        {"on", true, 0, 0},    {"false", false, 0, 0}, {"0", false, 0, 0},    {"12.9", false, 12, 12.9},
+        {"-7", false, -7, -7}, {"", false, 0, 0},      {"blue", false, 0, 0}, {"3 apples", false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -49,8 +49,8 @@ struct RewardsScene {
 
 struct Visit {
     TimePoint when;
-    int expectedDay;    // what a claim then gives (or the day claimed today)
-    bool expectClaim;   // false: already claimed that day
+    int expectedDay;   // what a claim then gives (or the day claimed today)
+    bool expectClaim;  // false: already claimed that day
 };
 
 TEST(DailyRewards, ClaimsFollowTheCalendar) {

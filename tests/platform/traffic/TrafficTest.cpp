@@ -29,8 +29,10 @@ protected:
         uint32_t firstOfLoop = traffic::RoadNetwork::kNone, previousEnd = traffic::RoadNetwork::kNone;
         for (int i = 0; i < 4; ++i) {
             auto [first, last] = network->AddStraight(corners[i], corners[(i + 1) % 4], spacing);
-            if (previousEnd != traffic::RoadNetwork::kNone) network->AddLane(previousEnd, first);
-            else firstOfLoop = first;
+            if (previousEnd != traffic::RoadNetwork::kNone)
+                network->AddLane(previousEnd, first);
+            else
+                firstOfLoop = first;
             previousEnd = last;
         }
         network->AddLane(previousEnd, firstOfLoop);

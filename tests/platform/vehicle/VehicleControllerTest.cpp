@@ -35,7 +35,7 @@ TEST_F(DrivingTest, AcceleratesToAPlausibleTopSpeedThenBrakesToAStop) {
     }
     EXPECT_LT(frames, 60 * 8) << "braking from " << top << " km/h took too long";
     const float distance = glm::length(car.root->transform().position() - brakeStart);
-    EXPECT_GT(distance, 60);   // about 0.9 g at best
+    EXPECT_GT(distance, 60);  // about 0.9 g at best
     EXPECT_LT(distance, 220);
     // Held on the brake it stays put and does not roll back into reverse.
     const Vector3 stopped = car.root->transform().position();

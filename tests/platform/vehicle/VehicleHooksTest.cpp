@@ -2,15 +2,15 @@
 
 #include "DrivingFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Text.h"
+#include "platform/vehicle/MobileDrivingControls.h"
 #include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleChassis.h"
 #include "platform/vehicle/VehicleDashboard.h"
 #include "platform/vehicle/VehicleLight.h"
-#include "platform/vehicle/VehicleChassis.h"
-#include "engine/render/Light.h"
-#include "platform/vehicle/MobileDrivingControls.h"
-#include "engine/input/InputSystem.h"
 
 namespace vehicle_test {
 namespace {
@@ -113,7 +113,8 @@ protected:
         wall.transform().SetPosition(Vector3{0, 1, 30});
         wall.AddComponent<engine::BoxCollider>()->SetSize(Vector3{20, 2, 1});
         car = SpawnCar();
-        car.controller->crashClips.push_back(engine::AudioClip::Create("crash", 1, 8000, std::vector<float>(80000, 0.1f)));
+        car.controller->crashClips.push_back(
+            engine::AudioClip::Create("crash", 1, 8000, std::vector<float>(80000, 0.1f)));
         car.controller->crashSound = engine::Ref<engine::AudioSource>(car.root->AddComponent<engine::AudioSource>());
         car.controller->ignoreCollision = [this](const engine::Collision&) {
             steps.push_back("ignore?");

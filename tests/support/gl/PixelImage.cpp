@@ -49,8 +49,7 @@ void PixelImage::SavePng(const std::filesystem::path& file) const {
     std::vector<uint8_t> rgb(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 3);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x)
-            for (size_t c = 0; c < 3; ++c)
-                rgb[Index(x, height_ - 1 - y) * 3 + c] = pixels_[Index(x, y) * 4 + c];
+            for (size_t c = 0; c < 3; ++c) rgb[Index(x, height_ - 1 - y) * 3 + c] = pixels_[Index(x, y) * 4 + c];
     if (!stbi_write_png(file.c_str(), width_, height_, 3, rgb.data(), width_ * 3))
         throw std::runtime_error("cannot write " + file.string());
 }

@@ -70,9 +70,7 @@ public:
     void SavePng(const std::filesystem::path& file) const;
 
 private:
-    engine::ScreenRect Whole() const {
-        return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-    }
+    engine::ScreenRect Whole() const { return {0, 0, static_cast<float>(width_), static_cast<float>(height_)}; }
     template <class Fn>
     void ForEachIn(const engine::ScreenRect& rect, Fn&& fn) const {
         for (int y = static_cast<int>(rect.yMin()); y < static_cast<int>(rect.yMax()); ++y)

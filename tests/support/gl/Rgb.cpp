@@ -5,7 +5,9 @@
 
 namespace testing_support {
 
-float Rgb::Saturation() const { return std::max({r, g, b}) - std::min({r, g, b}); }
+float Rgb::Saturation() const {
+    return std::max({r, g, b}) - std::min({r, g, b});
+}
 
 std::ostream& operator<<(std::ostream& out, const Rgb& c) {
     return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";

@@ -10,15 +10,18 @@
 
 namespace testing_support {
 
-bool ChildRun::ExitedCleanly() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+bool ChildRun::ExitedCleanly() const {
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
-bool XvfbRunIsInstalled() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
+bool XvfbRunIsInstalled() {
+    return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+}
 
 ChildRun RerunUnderXvfb(std::string_view gtestFilter) {
     // The filter goes to the shell in single quotes.
     if (gtestFilter.empty() || gtestFilter.find('\'') != std::string_view::npos)
-        throw std::invalid_argument("test filter '" + std::string(gtestFilter) +
-                                    "' is empty or holds a single quote");
+        throw std::invalid_argument("test filter '" + std::string(gtestFilter) + "' is empty or holds a single quote");
     // By pid: /proc/self names whoever resolves it, here the shell under xvfb-run.
     const std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' /proc/" +
                                 std::to_string(getpid()) + "/exe --gtest_filter='" + std::string(gtestFilter) +
