@@ -6,7 +6,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiFrame.h"
+#include "engine/ui/UiPanel.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTraversal.h"
 
@@ -43,9 +45,13 @@ void EventSystem::DeleteBackward() {
 void EventSystem::Submit() {
     Queue({InputKind::Submit, {}, 0, {}});
 }
+void EventSystem::Navigate(NavigationMove move) {
+    Queue({InputKind::Navigate, {}, 0, {}, move});
+}
 
 void EventSystem::OnFrameStart(World&) {
     ProcessInput();
+    KeepFocusInScope();
 }
 
 void EventSystem::ProcessInput() {
@@ -68,6 +74,8 @@ void EventSystem::Deliver(const QueuedInput& input) {
         case InputKind::Backspace:
         case InputKind::Submit:
             return TypeIntoSelection(input.kind, input.text);
+        case InputKind::Navigate:
+            return HandleNavigate(input.move);
     }
 }
 
@@ -76,11 +84,18 @@ void EventSystem::Deliver(const QueuedInput& input) {
 GameObject* EventSystem::Raycast(Vector2 position) const {
     GameObject* hit = nullptr;
     VisitUi(ui_, UiOrder::FrontToBack, [&](const UiNode& node) {
+        if (!node.group.blocksRaycasts) return false;
         const Graphic* graphic = node.graphic;
-        if (!graphic || !graphic->enabled() || !graphic->raycastTarget() || !node.group.blocksRaycasts) return false;
-        if (!node.rect.Contains(position)) return false;
-        hit = &node.object;
-        return true;
+        if (graphic && graphic->enabled() && graphic->raycastTarget() && node.rect.Contains(position)) {
+            hit = &node.object;
+            return true;
+        }
+        // Children come first: reaching a modal panel means nothing of it was hit.
+        if (const UiPanel* panel = FirstLive<UiPanel>(node.object); panel && panel->modal) {
+            hit = &node.object;
+            return true;
+        }
+        return false;
     });
     return hit;
 }
@@ -104,6 +119,7 @@ void EventSystem::HandleDown(Vector2 position, int pointerId) {
         stale->eligibleForClick = false;
         Release(*stale, nullptr);
     }
+    focusVisible_ = false;
     GameObject* hit = Raycast(position);
     Pointer pointer;
     pointer.data.pointerId = pointerId;
@@ -215,6 +231,51 @@ void EventSystem::TypeIntoSelection(InputKind kind, const std::string& text) {
         default:
             return;
     }
+}
+
+// --- Keyboard and gamepad focus ------------------------------------------------
+
+void EventSystem::ShowFocus(GameObject* object) {
+    SetSelected(object);
+    focusVisible_ = object != nullptr;
+}
+
+void EventSystem::HandleNavigate(NavigationMove move) {
+    // Enter ends typing wherever the field is.
+    if (move == NavigationMove::Submit && selected_ && FirstLive<InputField>(*selected_)) return SetSelected(nullptr);
+    FindNavigationScope(ui_, scope_);
+    const bool tab = move == NavigationMove::Next || move == NavigationMove::Previous;
+    if (!tab && !scope_.panel) return;
+    if (move == NavigationMove::Cancel) {
+        GameObject* cancel = scope_.panel->cancelButton.get();
+        if (cancel && scope_.Contains(cancel)) Click(*cancel);
+        return;
+    }
+    GameObject* current = scope_.Contains(selected_.get()) ? selected_.get() : nullptr;
+    if (!current || (!focusVisible_ && !tab)) {
+        // The first press only shows where the focus is.
+        ShowFocus(current ? current : scope_.Entry());
+        return;
+    }
+    if (move == NavigationMove::Submit) {
+        Click(*current);
+        focusVisible_ = true;
+        return;
+    }
+    if (auto* slider = FirstLive<Slider>(*current);
+        slider && (move == NavigationMove::Left || move == NavigationMove::Right)) {
+        const float step = (slider->maxValue() - slider->minValue()) / 10;
+        slider->SetValue(slider->value() + (move == NavigationMove::Right ? step : -step));
+        return;
+    }
+    ShowFocus(NavigationTarget(scope_, *current, move));
+}
+
+void EventSystem::KeepFocusInScope() {
+    if (!focusVisible_) return;
+    FindNavigationScope(ui_, scope_);
+    if (scope_.Contains(selected_.get())) return;
+    ShowFocus(scope_.Entry());
 }
 
 // --- Click by object ------------------------------------------------------------

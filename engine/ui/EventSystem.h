@@ -18,6 +18,13 @@
 //          under the pointer is the one pressed and no drag began; end-drag
 //
 // Several pointers (touches) are tracked independently by id.
+//
+// Keyboard and gamepad navigation (UiNavigation.h) moves the selection as a
+// visible focus: the first move only shows it (on the panel's firstSelected or
+// its first widget), later ones move it, Submit clicks it, Cancel presses the
+// panel's cancel button. A pointer press hides the focus again. While it is
+// shown it follows the top-most panel: when the focused widget leaves the
+// scope (a dialog opens or closes), the focus moves to the new scope's entry.
 
 #include <string>
 #include <string_view>
@@ -26,6 +33,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiNavigation.h"
 
 namespace engine {
 
@@ -47,6 +55,8 @@ public:
     void DeleteBackward();
     // Ends the edit of the selected input field and clears the selection.
     void Submit();
+    // A keyboard or gamepad move of the focus.
+    void Navigate(NavigationMove move);
 
     // Delivers the queued input now; the frame start does this otherwise.
     void ProcessInput();
@@ -64,17 +74,20 @@ public:
     GameObject* selected() const { return selected_.get(); }
     // Deselects the old selection and selects the new one (null for none).
     void SetSelected(GameObject* object);
+    // The selection is the keyboard's or the gamepad's focus and is shown.
+    bool focusVisible() const { return focusVisible_ && selected_.get(); }
 
     bool IsPointerPressed(int pointerId = 0) const;
     bool IsPointerOverUi(Vector2 position) const { return Raycast(position) != nullptr; }
 
 private:
-    enum class InputKind { Down, Move, Up, Text, Backspace, Submit };
+    enum class InputKind { Down, Move, Up, Text, Backspace, Submit, Navigate };
     struct QueuedInput {
         InputKind kind;
         Vector2 position{0};
         int pointerId = 0;
         std::string text;
+        NavigationMove move = NavigationMove::Next;
     };
     struct Pointer {
         PointerEventData data;
@@ -92,12 +105,17 @@ private:
     static bool IgnoresDragThreshold(GameObject* drag);
     Pointer* FindPointer(int pointerId);
     void TypeIntoSelection(InputKind kind, const std::string& text);
+    void HandleNavigate(NavigationMove move);
+    void ShowFocus(GameObject* object);
+    void KeepFocusInScope();
 
     UiSystem& ui_;
     std::vector<QueuedInput> queue_;
     std::vector<QueuedInput> delivering_;  // the queue being delivered; reused
     std::vector<Pointer> pointers_;        // pressed pointers
     Ref<GameObject> selected_;
+    bool focusVisible_ = false;
+    NavigationScope scope_;  // scratch of the navigation; reused
 };
 
 }  // namespace engine
