@@ -76,6 +76,11 @@ bool DrawList::Describe(const engine::Renderer& renderer, Item& out) {
         out.key = {mesh, CullingFor(model)};
         out.instance.model = model;
         ApplyLook(look, out.instance);
+        if (look.pattern != SurfacePattern::Plain) {
+            const engine::Vector3 scale{glm::length(engine::Vector3(model[0])), glm::length(engine::Vector3(model[1])),
+                                        glm::length(engine::Vector3(model[2]))};
+            out.instance.params.w = PatternSizeHint(look.pattern, source->bounds(), scale);
+        }
         out.transparent = look.transparent;
         return true;
     }

@@ -30,7 +30,7 @@ size_t Total(std::span<const DrawBatch> batches) {
 }  // namespace
 
 GlScenePass::GlScenePass()
-    : program_("scene", shaders::kSceneVertex, shaders::kSceneFragment),
+    : program_("scene", shaders::kSceneVertex, shaders::SceneFragmentSource().c_str()),
       uniforms_{program_.Uniform("uViewProjection"),
                 program_.Uniform("uCameraPosition"),
                 program_.Uniform("uLightDirection"),
@@ -38,7 +38,12 @@ GlScenePass::GlScenePass()
                 program_.Uniform("uAmbientSky"),
                 program_.Uniform("uAmbientGround"),
                 program_.Uniform("uFog"),
-                program_.Uniform("uFogColor")},
+                program_.Uniform("uFogColor"),
+                program_.Uniform("uTime"),
+                program_.Uniform("uNight"),
+                program_.Uniform("uShadowMap"),
+                program_.Uniform("uShadowMatrix"),
+                program_.Uniform("uShadow")},
       meshes_(instances_.buffer()) {}
 
 void GlScenePass::SetUniforms(const ViewSetup& view, const SceneLighting& lighting, const RenderSettings& s) {
@@ -51,6 +56,9 @@ void GlScenePass::SetUniforms(const ViewSetup& view, const SceneLighting& lighti
     glUniform3f(uniforms_.ambientGround, s.ambientGround.r, s.ambientGround.g, s.ambientGround.b);
     glUniform4f(uniforms_.fog, s.fogStart, s.fogEnd, s.fog ? 1.0f : 0.0f, 0);
     glUniform3f(uniforms_.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+    glUniform1f(uniforms_.time, view.time);
+    glUniform1f(uniforms_.night, lighting.night);
+    glUniform4f(uniforms_.shadow, 0, 0, 0, 0);
 }
 
 void GlScenePass::Draw(const ViewSetup& view, const SceneLighting& lighting, const RenderSettings& settings,

@@ -18,6 +18,7 @@ namespace app::render {
 struct ViewSetup {
     engine::Matrix4 viewProjection{1};
     engine::Vector3 eye{0};
+    float time = 0;  // seconds of game time, for what moves on its own (water)
 };
 
 class GlScenePass {
@@ -33,6 +34,7 @@ public:
 private:
     struct Uniforms {
         GLint viewProjection, cameraPosition, lightDirection, lightColor, ambientSky, ambientGround, fog, fogColor;
+        GLint time, night, shadowMap, shadowMatrix, shadow;
     };
     void SetUniforms(const ViewSetup& view, const SceneLighting& lighting, const RenderSettings& settings);
     void DrawInstanced(const DrawBatch& batch, size_t firstInstance, uint64_t frame, RenderStats& stats);

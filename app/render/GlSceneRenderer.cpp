@@ -142,8 +142,10 @@ void GlSceneRenderer::RenderCamera(engine::RenderSystem& system, engine::Camera&
     const engine::Matrix4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     Clear(camera, viewProjection);
     drawList_.Build(system, camera);
-    pass_->Draw({viewProjection, camera.transform().position()}, lighting_, settings_, drawList_, shadows_.For(camera),
-                shadows_.quad(), frame_, frameStats_);
+    const engine::World* world = attachment_->world;
+    const float time = world ? static_cast<float>(world->time().time) : 0.0f;
+    pass_->Draw({viewProjection, camera.transform().position(), time}, lighting_, settings_, drawList_,
+                shadows_.For(camera), shadows_.quad(), frame_, frameStats_);
     frameStats_.objectsDrawn += drawList_.objectCount();
 }
 

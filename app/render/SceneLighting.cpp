@@ -18,6 +18,8 @@ SceneLighting ChooseLighting(std::span<engine::Light* const> lights) {
         chosen.direction = engine::math::Normalized(light->transform().forward());
         chosen.color = color;
     }
+    const float elevation = glm::smoothstep(0.0f, 0.35f, -chosen.direction.y);
+    chosen.night = 1 - elevation * glm::smoothstep(0.15f, 0.6f, brightest);
     return chosen;
 }
 

@@ -1,5 +1,7 @@
 #include "app/render/SceneShaders.h"
 
+#include <string>
+
 namespace app::render::shaders {
 
 const char* const kSceneVertex = R"glsl(#version 330 core
@@ -46,7 +48,7 @@ void main() {
 }
 )glsl";
 
-const char* const kSceneFragment = R"glsl(#version 330 core
+const char* const kSceneFragmentHead = R"glsl(#version 330 core
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
@@ -64,83 +66,83 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec4 uFog;             // start, end, 1 when on
 uniform vec3 uFogColor;
+uniform float uTime;           // seconds, for moving water
+uniform float uNight;          // 0 in daylight, 1 at night: lit windows
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;    // world to the shadow map's texture space and depth
+uniform vec4 uShadow;          // 1 when on, texel size, reach (metres from the eye), normal offset
 
 out vec4 fragColor;
+)glsl";
 
-const int kPlain = 0, kAsphalt = 1, kChecker = 2, kStripes = 3, kGrid = 4, kGround = 5, kBlob = 6, kDisc = 7;
-
-float Hash(vec2 p) {
-    p = fract(p * vec2(123.34, 456.21));
-    p += dot(p, p + 45.32);
-    return fract(p.x * p.y);
+const char* const kSceneFragmentMain = R"glsl(
+// How much of the sun reaches this point: 1 in the open, 0 in full shadow.
+float Sunlight(vec3 n, float facing) {
+    if (uShadow.x < 0.5 || facing <= 0.0) return 1.0;
+    float distanceToEye = distance(uCameraPosition, vWorldPosition);
+    if (distanceToEye > uShadow.z) return 1.0;
+    vec3 world = vWorldPosition + n * uShadow.w * (1.5 - facing);
+    vec4 c = uShadowMatrix * vec4(world, 1.0);
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    float t = uShadow.y;
+    float lit = 0.25 * (texture(uShadowMap, c.xyz + vec3(-0.5 * t, -0.5 * t, 0)) +
+                        texture(uShadowMap, c.xyz + vec3(0.5 * t, -0.5 * t, 0)) +
+                        texture(uShadowMap, c.xyz + vec3(-0.5 * t, 0.5 * t, 0)) +
+                        texture(uShadowMap, c.xyz + vec3(0.5 * t, 0.5 * t, 0)));
+    // Shadows thin out toward the end of their reach instead of stopping at a line.
+    return mix(lit, 1.0, smoothstep(uShadow.z * 0.8, uShadow.z, distanceToEye));
 }
 
-float Noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
-}
-
-float Checker(vec2 p) { return mod(floor(p.x) + floor(p.y), 2.0); }
-
-// The two object axes a face is patterned in: those across its normal.
-vec2 PatternCoordinates() {
-    vec3 n = abs(vPatternNormal);
-    vec3 p = vPatternPosition;
-    vec2 q = n.y >= n.x && n.y >= n.z ? p.xz : (n.x >= n.z ? p.zy : p.xy);
-    return q * vPatternTransform.xy + vPatternTransform.zw + vParams.z * 97.0;
-}
-
-// `detail` of features `size` metres across, faded out where a pixel spans
-// a good part of one, so distant patterns turn smooth instead of shimmering.
-float Detail(float detail, float size, vec2 p) {
-    float blur = length(fwidth(p)) / size;
-    return detail * (1.0 - smoothstep(0.25, 1.0, blur));
-}
-
-// Brightness factor of the pattern at this point.
-float PatternShade(int pattern) {
-    if (pattern == kPlain) return 1.0;
-    vec2 p = PatternCoordinates();
-    if (pattern == kAsphalt)
-        return 0.98 + Detail(0.04 * (Checker(p * 0.25) - 0.5), 4.0, p) + Detail(0.12 * (Noise(p * 7.0) - 0.5), 0.15, p);
-    if (pattern == kChecker) return 1.0 + Detail(0.10 * (Checker(p) - 0.5), 1.0, p);
-    if (pattern == kStripes) return 1.0 + Detail(0.16 * (step(0.5, fract(p.x * 2.0)) - 0.5), 0.5, p);
-    if (pattern == kGrid) {
-        vec2 brick = vec2(p.x / 0.6 + 0.5 * mod(floor(p.y / 0.3), 2.0), p.y / 0.3);
-        vec2 edge = min(fract(brick), 1.0 - fract(brick));
-        float mortar = step(min(edge.x * 0.6, edge.y * 0.3), 0.02);
-        float face = 0.08 * (Hash(floor(brick)) - 0.5) - 0.22 * (mortar - 0.13);
-        return 0.97 + Detail(face, 0.3, p);
-    }
-    if (pattern == kGround)
-        return 1.0 + Detail(0.14 * (Noise(p * 0.5) - 0.5), 2.0, p) + Detail(0.10 * (Noise(p * 3.0) - 0.5), 0.33, p);
-    return 1.0;
+// The tilt of a face's two pattern axes, in world space.
+vec3 Bend(vec3 n, vec2 bend) {
+    if (bend == vec2(0)) return n;
+    vec3 t = normalize(abs(n.y) < 0.9 ? cross(n, vec3(0, 1, 0)) : cross(n, vec3(1, 0, 0)));
+    vec3 b = cross(n, t);
+    return normalize(n + t * bend.x + b * bend.y);
 }
 
 void main() {
     int pattern = int(vParams.x + 0.5);
     vec4 base = vColor;
+    Surface surface;
     if (pattern == kBlob) {
         float r = length(vUv - 0.5) * 2.0;
         base.a *= 1.0 - smoothstep(0.5, 1.0, r);  // dark to near the rim, then soft
+        surface = Make(base.rgb);
     } else if (pattern == kDisc) {
         if (length(vUv - 0.5) > 0.5) discard;
+        surface = Make(base.rgb);
+    } else if (pattern == kParticle) {
+        float r = length(vUv - 0.5) * 2.0;
+        if (r > 1.0) discard;
+        base.a *= 1.0 - smoothstep(0.25, 1.0, r);
+        surface = Make(base.rgb);
     } else {
-        base.rgb *= PatternShade(pattern);
+        surface = PatternSurface(pattern, base.rgb);
     }
 
-    vec3 rgb = base.rgb;
+    vec3 rgb = surface.albedo;
     if (vParams.y > 0.5) {
         vec3 n = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
         vec3 toLight = -uLightDirection;
         vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-        float diffuse = max(dot(n, toLight), 0.0);
-        float specular = diffuse > 0.0 ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), 48.0) : 0.0;
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        rgb = base.rgb * (ambient + uLightColor * diffuse) + uLightColor * specular * 0.2;
+        float facing = dot(n, toLight);
+        float sun = Sunlight(n, facing);
+        vec3 shaded = Bend(n, surface.bend);
+        float diffuse = max(dot(shaded, toLight), 0.0) * step(0.0, facing);
+        float specular = diffuse > 0.0 ? pow(max(dot(shaded, normalize(toLight + toEye)), 0.0), surface.shininess) : 0.0;
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, shaded.y * 0.5 + 0.5);
+        rgb = surface.albedo * (ambient + uLightColor * diffuse * sun) + uLightColor * specular * surface.gloss * sun;
+        if (surface.mirror > 0.0) {
+            // Glass and water show the sky, more of it at grazing angles.
+            vec3 mirrored = reflect(-toEye, shaded);
+            float fresnel = 0.06 + 0.94 * pow(1.0 - max(dot(shaded, toEye), 0.0), 4.0);
+            vec3 sky = mix(uAmbientGround * 0.8, mix(uFogColor, uAmbientSky * 1.3, clamp(mirrored.y * 2.0, 0.0, 1.0)),
+                           smoothstep(-0.2, 0.1, mirrored.y));
+            rgb = mix(rgb, sky, fresnel * surface.mirror);
+        }
     }
-    rgb += vEmission.rgb;
+    rgb += surface.glow + vEmission.rgb;
 
     float visibility = 1.0;
     if (uFog.z > 0.5) visibility = clamp((uFog.y - distance(uCameraPosition, vWorldPosition)) / (uFog.y - uFog.x), 0.0, 1.0);
@@ -148,6 +150,22 @@ void main() {
     else rgb = mix(uFogColor, rgb, visibility);
     fragColor = vec4(rgb, base.a);
 }
+)glsl";
+
+std::string SceneFragmentSource() {
+    return std::string(kSceneFragmentHead) + kSurfacePatterns + kSceneFragmentMain;
+}
+
+// Depth from the sun: only positions matter.
+const char* const kShadowVertex = R"glsl(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0); }
+)glsl";
+
+const char* const kShadowFragment = R"glsl(#version 330 core
+void main() {}
 )glsl";
 
 // A triangle over the whole screen, made from gl_VertexID (no buffers).

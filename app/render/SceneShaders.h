@@ -1,7 +1,10 @@
 #pragma once
 // GLSL 3.30 sources of the scene: one program draws every instanced surface
-// (lit meshes, unlit sprites, blob shadows; the per-instance pattern picks the
-// look), another the skybox gradient behind them.
+// (lit meshes, unlit sprites, blob shadows, particles; the per-instance
+// pattern picks the look), one renders depth from the sun for shadows, and
+// another the sky behind them.
+
+#include <string>
 
 namespace app::render::shaders {
 
@@ -16,7 +19,11 @@ inline constexpr unsigned kPatternTransform = 9;
 inline constexpr unsigned kParams = 10;
 
 extern const char* const kSceneVertex;
-extern const char* const kSceneFragment;
+// The fragment stage: its inputs, the surface patterns, then lighting and fog.
+std::string SceneFragmentSource();
+extern const char* const kSurfacePatterns;
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 

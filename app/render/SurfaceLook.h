@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/render/InstanceData.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 
 namespace app::render {
@@ -29,6 +30,13 @@ SurfacePattern PatternForTexture(std::string_view textureName);
 SurfacePattern PatternForSprite(std::string_view spriteName);
 
 SurfaceLook LookOf(const engine::Material& material);
+
+// What a pattern needs to know of the object's size, in the metres the shader
+// patterns in (mesh bounds times the object's scale): the width of things
+// laid along their longer horizontal axis, signed + when that is Z (road
+// markings, kerbs, barriers, ramps), the height of upright ones (cones, lamp
+// posts), the foot of buildings, the radius of tyres. 0 for other patterns.
+float PatternSizeHint(SurfacePattern pattern, const engine::Bounds& meshBounds, const engine::Vector3& scale);
 
 // The look of a renderer without a material.
 SurfaceLook DefaultLook();

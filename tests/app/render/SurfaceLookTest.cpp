@@ -18,7 +18,10 @@ TEST(SurfaceLook, TextureNamesPickAPatternByTheFirstKindTheyName) {
         {"car_paint", SurfacePattern::Plain},
         {"Asphalt01", SurfacePattern::Asphalt},
         {"ROAD_SNOW", SurfacePattern::Asphalt},  // road is listed before snow
-        {"Snow", SurfacePattern::Ground},
+        {"Snow", SurfacePattern::Snow},
+        {"police_livery", SurfacePattern::Plain},  // words count only where they begin: no ice here
+        {"CityGrass", SurfacePattern::Grass},
+        {"Road marking", SurfacePattern::RoadMarkings},
         {"old brick wall", SurfacePattern::Grid},
         {"barrier_stripes", SurfacePattern::Stripes},
         {"Floor tiles", SurfacePattern::Checker},
@@ -26,6 +29,53 @@ TEST(SurfaceLook, TextureNamesPickAPatternByTheFirstKindTheyName) {
     for (const auto& [name, pattern] : cases) EXPECT_EQ(PatternForTexture(name), pattern) << name;
     EXPECT_EQ(PatternForSprite("SirenGlow"), SurfacePattern::Disc);
     EXPECT_EQ(PatternForSprite("arrow"), SurfacePattern::Plain);
+}
+
+TEST(SurfaceLook, EveryTextureTheMapsUseHasAPatternOfItsOwn) {
+    const std::pair<const char*, SurfacePattern> names[] = {
+        {"asphalt", SurfacePattern::Asphalt},
+        {"road_markings", SurfacePattern::RoadMarkings},
+        {"kerb", SurfacePattern::Kerb},
+        {"pavement", SurfacePattern::Pavement},
+        {"building_windows", SurfacePattern::BuildingWindows},
+        {"roof", SurfacePattern::Roof},
+        {"grass", SurfacePattern::Grass},
+        {"snow", SurfacePattern::Snow},
+        {"ice", SurfacePattern::Ice},
+        {"sand", SurfacePattern::Sand},
+        {"dune", SurfacePattern::Dune},
+        {"canyon_rock", SurfacePattern::CanyonRock},
+        {"concrete", SurfacePattern::Concrete},
+        {"ramp", SurfacePattern::Ramp},
+        {"barrier", SurfacePattern::Barrier},
+        {"cone", SurfacePattern::Cone},
+        {"water", SurfacePattern::Water},
+        {"tree_leaves", SurfacePattern::TreeLeaves},
+        {"bark", SurfacePattern::Bark},
+        {"lamp_post", SurfacePattern::LampPost},
+        {"metal", SurfacePattern::Metal},
+    };
+    for (const auto& [name, pattern] : names) EXPECT_EQ(PatternForTexture(name), pattern) << name;
+}
+
+TEST(SurfaceLook, AMaterialWithoutATextureIsPatternedByItsName) {
+    auto verge = engine::Material::Create("Verge");
+    auto paint = engine::Material::Create("Paint");
+    auto textured = engine::Material::Create("Verge");
+    textured->SetMainTexture("asphalt");
+    EXPECT_EQ(LookOf(*verge).pattern, SurfacePattern::Grass);
+    EXPECT_EQ(LookOf(*paint).pattern, SurfacePattern::Plain);
+    EXPECT_EQ(LookOf(*textured).pattern, SurfacePattern::Asphalt) << "the texture's name comes first";
+}
+
+TEST(SurfaceLook, PatternsWithADirectionOrAHeightAreToldTheObjectsSize) {
+    using app::render::PatternSizeHint;
+    const engine::Bounds unit{engine::Vector3(0), engine::Vector3(0.5f)};
+    EXPECT_FLOAT_EQ(PatternSizeHint(SurfacePattern::RoadMarkings, unit, {9, 0.02f, 240}), 9) << "along Z, 9 m wide";
+    EXPECT_FLOAT_EQ(PatternSizeHint(SurfacePattern::Kerb, unit, {40, 0.2f, 0.3f}), -0.3f) << "along X: negative";
+    EXPECT_FLOAT_EQ(PatternSizeHint(SurfacePattern::Cone, unit, {0.4f, 0.7f, 0.4f}), 0.7f);
+    EXPECT_FLOAT_EQ(PatternSizeHint(SurfacePattern::BuildingWindows, unit, {10, 30, 10}), -15) << "its foot";
+    EXPECT_FLOAT_EQ(PatternSizeHint(SurfacePattern::Grass, unit, {10, 30, 10}), 0);
 }
 
 TEST(SurfaceLook, EmissionShowsOnlyWhenTheMaterialIsEmissive) {
