@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -13,6 +14,12 @@ PATROL_REFLECT(ParticleSystem) {
     type.property("loop", &ParticleSystem::loop, &ParticleSystem::SetLoop);
     type.property("startLifetime", &ParticleSystem::startLifetime, &ParticleSystem::SetStartLifetime);
     type.property("playOnAwake", &ParticleSystem::playOnAwake, &ParticleSystem::SetPlayOnAwake);
+    type.field("effect", &ParticleSystem::effect);
+    type.field("maxParticles", &ParticleSystem::maxParticles);
+    type.field("startSize", &ParticleSystem::startSize);
+    type.field("startSpeed", &ParticleSystem::startSpeed);
+    type.field("startColor", &ParticleSystem::startColor);
+    type.field("shapeSize", &ParticleSystem::shapeSize);
     type.readonly("isPlaying", &ParticleSystem::isPlaying);
     type.readonly("isPaused", &ParticleSystem::isPaused);
     type.readonly("isStopped", &ParticleSystem::isStopped);
@@ -74,10 +81,12 @@ float ParticleSystem::time() const {
 }
 
 void ParticleSystem::OnEnable() {
+    RenderSystem::Of(world()).Add(*this);
     if (playOnAwake_) Play();
 }
 
 void ParticleSystem::OnDisable() {
+    RenderSystem::Of(world()).Remove(*this);
     Stop();
     Clear();
 }

@@ -115,4 +115,22 @@ void RenderSystem::Remove(Light& light) {
     std::erase(lights_, &light);
 }
 
+void RenderSystem::Add(Atmosphere& atmosphere) {
+    if (std::find(atmospheres_.begin(), atmospheres_.end(), &atmosphere) == atmospheres_.end())
+        atmospheres_.push_back(&atmosphere);
+}
+
+void RenderSystem::Remove(Atmosphere& atmosphere) {
+    std::erase(atmospheres_, &atmosphere);
+}
+
+void RenderSystem::Add(ParticleSystem& particles) {
+    if (std::find(particleSystems_.begin(), particleSystems_.end(), &particles) == particleSystems_.end())
+        particleSystems_.push_back(&particles);
+}
+
+void RenderSystem::Remove(ParticleSystem& particles) {
+    std::erase(particleSystems_, &particles);
+}
+
 }  // namespace engine

@@ -19,6 +19,8 @@ namespace engine {
 class Renderer;
 class Camera;
 class Light;
+class Atmosphere;
+class ParticleSystem;
 
 class RenderSystem final : public System {
 public:
@@ -41,6 +43,9 @@ public:
     std::span<Renderer* const> renderers() const { return renderers_; }
     std::span<Camera* const> cameras() const { return cameras_; }
     std::span<Light* const> lights() const { return lights_; }
+    std::span<ParticleSystem* const> particleSystems() const { return particleSystems_; }
+    // The first enabled one, or null.
+    const Atmosphere* atmosphere() const { return atmospheres_.empty() ? nullptr : atmospheres_.front(); }
     // The first enabled camera tagged "MainCamera", or null.
     Camera* mainCamera() const;
 
@@ -63,6 +68,10 @@ public:
     void Remove(Camera& camera);
     void Add(Light& light);
     void Remove(Light& light);
+    void Add(Atmosphere& atmosphere);
+    void Remove(Atmosphere& atmosphere);
+    void Add(ParticleSystem& particles);
+    void Remove(ParticleSystem& particles);
 
 private:
     static void NotifyRendered(Camera& camera);
@@ -72,6 +81,8 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
+    std::vector<Atmosphere*> atmospheres_;
+    std::vector<ParticleSystem*> particleSystems_;
     std::vector<Camera*> renderOrder_;  // reused every frame
     int screenWidth_ = 1280;
     int screenHeight_ = 720;

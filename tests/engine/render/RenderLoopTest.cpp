@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "support/TestWorld.h"
 
@@ -94,6 +96,22 @@ TEST(RenderLoop, LightsRegisterWhileEnabled) {
     ASSERT_EQ(system.lights().size(), 1u);
     sun.gameObject().SetActive(false);
     EXPECT_TRUE(system.lights().empty());
+}
+
+TEST(RenderLoop, TheFirstEnabledAtmosphereAndEveryEnabledParticleSystemAreKnown) {
+    testing_support::TestWorld tw;
+    auto& system = RenderSystem::Of(tw.world());
+    EXPECT_EQ(system.atmosphere(), nullptr);
+    engine::Atmosphere& day = tw->Create<engine::Atmosphere>("day");
+    engine::Atmosphere& dusk = tw->Create<engine::Atmosphere>("dusk");
+    EXPECT_EQ(system.atmosphere(), &day);
+    day.SetEnabled(false);
+    EXPECT_EQ(system.atmosphere(), &dusk);
+
+    engine::ParticleSystem& snow = tw->Create<engine::ParticleSystem>("snow");
+    ASSERT_EQ(system.particleSystems().size(), 1u);
+    snow.gameObject().SetActive(false);
+    EXPECT_TRUE(system.particleSystems().empty());
 }
 
 TEST(RenderLoop, ScreenSizeMustBePositive) {
