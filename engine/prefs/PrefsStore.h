@@ -14,17 +14,20 @@
 
 namespace engine {
 
-class PrefsBackend;
-
 class PrefsStore {
 public:
     // A store that lives in memory only (tests).
     static std::unique_ptr<PrefsStore> InMemory();
     // A store backed by the SQLite file at `file` (created with its folder when
-    // missing). An unreadable or corrupt file is moved aside, one error line names
-    // both paths, and the store starts empty.
+    // missing). A file that SQLite reads and finds damaged, or that belongs to
+    // another program, is moved aside, one error line names both paths, and the
+    // store starts empty. A file that cannot be used now (an I/O error, a full disk,
+    // no permission, read-only) stays where it is: the store runs on a copy in
+    // memory of what could be read, says so in one error line, and opens the file
+    // again on later commits, saving to it once that works.
     static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& file);
 
+    // A store whose file could not be used makes one last attempt to save.
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -45,12 +48,15 @@ public:
     // All keys, sorted.
     std::vector<std::string> Keys() const;
 
-    // Writes every pending change in one transaction. Returns false (after one
-    // error line) when the backend refused; the changes stay pending.
+    // Writes every pending change in one transaction. Returns false when the file
+    // refused or cannot be used yet; the changes stay pending. The first failure of
+    // a run writes one error line and the first success after it one info line;
+    // attempts in between are spaced out (1, 2, 4, ... up to 128 commits apart).
     bool Commit();
     bool HasPendingChanges() const;
 
-    // The file behind the store; empty for an in-memory store.
+    // The file behind the store, also while it cannot be used; empty for a store
+    // in memory only.
     const std::filesystem::path& file() const;
 
     // The store that Prefs reads and writes, or nullptr when none is installed.
