@@ -4,6 +4,7 @@
 #include "app/ui/SpriteGlyphs.h"
 #include "app/ui/Theme.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -29,10 +30,14 @@ void UiPainter::Paint(engine::World& world, ImDrawList& list, const DrawSpace& s
     list_ = &list;
     space_ = space;
     chain_.clear();
+    const auto* events = world.GetSystem<engine::EventSystem>();
+    focused_ = events && events->focusVisible() ? events->selected() : nullptr;
+    focusDrawn_ = false;
     engine::VisitUi(*ui, engine::UiOrder::BackToFront, [this](const engine::UiNode& node) {
         PaintNode(node);
         return false;
     });
+    PaintFocusRing();
     list_ = nullptr;
 }
 
@@ -69,6 +74,23 @@ void UiPainter::PaintNode(const engine::UiNode& node) {
         PaintText(*text, node, textLook);
     }
     if (selectable) PaintWidget(*selectable, box, look);
+    if (&node.object == focused_) {
+        focusDrawn_ = true;
+        focusBox_ = box;
+        focusScale_ = look.scale;
+    }
+}
+
+void UiPainter::PaintFocusRing() {
+    if (!focusDrawn_) return;
+    const float gap = 4 * focusScale_;
+    const float width = 4 * focusScale_;
+    const ImVec2 min{focusBox_.min.x - gap, focusBox_.min.y - gap};
+    const ImVec2 max{focusBox_.max.x + gap, focusBox_.max.y + gap};
+    const float rounding = (theme::kCornerRadius + 4) * focusScale_;
+    // A dark outline under the amber ring keeps it apart from amber buttons.
+    list_->AddRect(min, max, theme::Pack({0, 0, 0, 0.7f}), rounding, 0, width + 3 * focusScale_);
+    list_->AddRect(min, max, theme::Pack(theme::kAmber), rounding, 0, width);
 }
 
 void UiPainter::PaintImage(const engine::Image& image, const engine::UiNode& node, const WidgetLook& look) {

@@ -5,7 +5,9 @@
 // image is a coloured panel, an icon glyph for a sprite that names one, or a
 // fill gauge; a text is laid out from its styled runs; widgets add their own
 // parts. A widget that does not accept input is drawn greyed with everything
-// under it, and the one held down by the pointer darker. Allocates nothing
+// under it, and the one held down by the pointer darker. The keyboard's or
+// the gamepad's focus, when shown, gets an amber ring over everything, so it
+// stays visible on any button colour. Allocates nothing
 // once its scratch storage has grown to the UI's size.
 
 #include <imgui.h>
@@ -44,6 +46,7 @@ private:
     void PaintText(const engine::Text& text, const engine::UiNode& node, const WidgetLook& look);
     void PaintWidget(engine::Selectable& selectable, const Box& box, const WidgetLook& look);
     bool InheritsDisabled(const engine::GameObject& object);
+    void PaintFocusRing();
 
     const FontSet& fonts_;
     PressTracker press_;
@@ -51,6 +54,10 @@ private:
     std::vector<Frame> chain_;  // the ancestors of the node being drawn
     ImDrawList* list_ = nullptr;
     DrawSpace space_;
+    const engine::GameObject* focused_ = nullptr;  // this frame's focus, if shown
+    bool focusDrawn_ = false;
+    Box focusBox_;
+    float focusScale_ = 1;
 };
 
 }  // namespace app::ui

@@ -15,7 +15,8 @@ float Strongest(float a, float b) {
 
 }  // namespace
 
-GamepadInput::GamepadInput(engine::InputSystem& input, HeldControls& controls) : input_(input), controls_(controls) {}
+GamepadInput::GamepadInput(engine::InputSystem& input, HeldControls& controls, engine::EventSystem& events)
+    : input_(input), controls_(controls), events_(events) {}
 
 engine::KeyCode GamepadInput::KeyOf(SDL_GameControllerButton button) {
     switch (button) {
@@ -29,6 +30,26 @@ engine::KeyCode GamepadInput::KeyOf(SDL_GameControllerButton button) {
             return engine::KeyCode::Escape;
         default:
             return engine::KeyCode::None;
+    }
+}
+
+std::optional<engine::NavigationMove> GamepadInput::NavigationOf(SDL_GameControllerButton button) {
+    using engine::NavigationMove;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return NavigationMove::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return NavigationMove::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return NavigationMove::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return NavigationMove::Right;
+        case SDL_CONTROLLER_BUTTON_A:
+            return NavigationMove::Submit;
+        case SDL_CONTROLLER_BUTTON_B:
+            return NavigationMove::Cancel;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -50,8 +71,10 @@ bool GamepadInput::Handle(const SDL_Event& event) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const Pad& pad = FindOrAdd(event.cbutton.which);
-            controls_.Set(KeyOf(static_cast<SDL_GameControllerButton>(event.cbutton.button)), pad.device,
-                          event.type == SDL_CONTROLLERBUTTONDOWN);
+            const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+            const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+            controls_.Set(KeyOf(button), pad.device, down);
+            if (const auto move = NavigationOf(button); move && down) events_.Navigate(*move);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {

@@ -3,16 +3,19 @@
 // game runs. Left stick steers ("Horizontal"), the triggers are gas and brake
 // ("Vertical" = right − left), the right stick looks ("Camera X"/"Camera Y",
 // up positive); A handbrake, B nitro, Y get in/out and Start pause press the
-// keys the keyboard uses for them. With several pads, the strongest wins.
+// keys the keyboard uses for them. In the menus the D-pad moves the UI's
+// focus, A presses it and B goes back. With several pads, the strongest wins.
 
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/window/HeldControls.h"
 #include "engine/core/Math.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/EventSystem.h"
 
 namespace app::window {
 
@@ -21,7 +24,7 @@ public:
     static constexpr float kStickDeadZone = 0.15f;
     static constexpr float kTriggerDeadZone = 0.05f;
 
-    GamepadInput(engine::InputSystem& input, HeldControls& controls);
+    GamepadInput(engine::InputSystem& input, HeldControls& controls, engine::EventSystem& events);
 
     // Controller events (added, removed, axis, button); false for any other.
     bool Handle(const SDL_Event& event);
@@ -33,6 +36,8 @@ public:
 
     // The key a pad button presses; None for buttons the game does not use.
     static engine::KeyCode KeyOf(SDL_GameControllerButton button);
+    // The UI move a pad button makes, if any.
+    static std::optional<engine::NavigationMove> NavigationOf(SDL_GameControllerButton button);
     // A raw axis value in [-1, 1] (triggers [0, 1]) with its dead zone cut out
     // and the rest stretched back to the full range.
     static float Shape(Sint16 raw, float deadZone);
@@ -57,6 +62,7 @@ private:
 
     engine::InputSystem& input_;
     HeldControls& controls_;
+    engine::EventSystem& events_;
     std::vector<std::unique_ptr<SDL_GameController, ControllerCloser>> opened_;
     std::vector<Pad> pads_;
     float steer_ = 0, drive_ = 0;  // as last fed

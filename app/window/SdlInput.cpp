@@ -19,7 +19,7 @@ SdlInput::SdlInput(engine::World& world)
       events_(engine::EventSystem::Of(world)),
       controls_(input_),
       pointer_(input_, events_),
-      gamepads_(input_, controls_) {}
+      gamepads_(input_, controls_, events_) {}
 
 bool SdlInput::LetsGo(const SDL_Event& event) {
     switch (event.type) {
@@ -59,19 +59,43 @@ WindowRequest SdlInput::Handle(const SDL_Event& event, bool takenByInspector) {
     }
 }
 
+std::optional<engine::NavigationMove> SdlInput::NavigationOf(engine::KeyCode code, bool shift) {
+    using engine::NavigationMove;
+    switch (code) {
+        case engine::KeyCode::Tab:
+            return shift ? NavigationMove::Previous : NavigationMove::Next;
+        case engine::KeyCode::UpArrow:
+            return NavigationMove::Up;
+        case engine::KeyCode::DownArrow:
+            return NavigationMove::Down;
+        case engine::KeyCode::LeftArrow:
+            return NavigationMove::Left;
+        case engine::KeyCode::RightArrow:
+            return NavigationMove::Right;
+        case engine::KeyCode::Return:
+            return NavigationMove::Submit;
+        case engine::KeyCode::Escape:
+            return NavigationMove::Cancel;
+        default:
+            return std::nullopt;
+    }
+}
+
 WindowRequest SdlInput::HandleKey(const SDL_KeyboardEvent& key) {
     const bool down = key.state == SDL_PRESSED;
     const engine::KeyCode code = KeyCodeFromScancode(key.keysym.scancode);
     controls_.Set(code, HeldControls::kKeyboard, down);
-    if (!down || key.repeat) return WindowRequest::None;
+    if (!down) return WindowRequest::None;
+    // A held arrow or Tab keeps moving the focus; a held Enter or Esc acts once.
+    if (const auto move = NavigationOf(code, (key.keysym.mod & KMOD_SHIFT) != 0))
+        if (!key.repeat || (*move != engine::NavigationMove::Submit && *move != engine::NavigationMove::Cancel))
+            events_.Navigate(*move);
+    if (key.repeat) return WindowRequest::None;
     switch (code) {
         case engine::KeyCode::F1:
             return WindowRequest::ToggleInspector;
         case engine::KeyCode::Backspace:
             events_.DeleteBackward();
-            break;
-        case engine::KeyCode::Return:
-            if (events_.selected()) events_.Submit();
             break;
         default:
             break;

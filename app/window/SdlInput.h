@@ -2,9 +2,13 @@
 // Everything the player does, from SDL's events into the world: keys (and the
 // action buttons they press), mouse and touch, gamepads, typing into the
 // selected input field, and the window's focus as the application pause.
+// Tab / Shift+Tab, the arrows, Enter and Esc also move the UI's focus
+// (engine/ui/UiNavigation.h), as do the pad's D-pad, A and B.
 // F1 and closing the window are the window's own business: Handle says so.
 
 #include <SDL.h>
+
+#include <optional>
 
 #include "app/window/GamepadInput.h"
 #include "app/window/HeldControls.h"
@@ -32,6 +36,7 @@ public:
 
 private:
     static bool LetsGo(const SDL_Event& event);
+    static std::optional<engine::NavigationMove> NavigationOf(engine::KeyCode code, bool shift);
     WindowRequest HandleKey(const SDL_KeyboardEvent& key);
     void HandleWindow(const SDL_WindowEvent& window);
 
