@@ -18,6 +18,8 @@ WindowLoop::WindowLoop(engine::World& world, GlWindow& window)
     : world_(world), window_(window), layers_(world, window.sdl(), window.context()), input_(world) {
     if (!gamepads_.started()) engine::Debug::LogWarning("Gamepads are off: " + gamepads_.error());
     InstallSdlAudio(world_);
+    // The store links open in the desktop's browser; headless runs only log them.
+    engine::Device::Of(world_).SetCanOpenBrowser(true);
     ApplyDrawableSize();
 }
 

@@ -1,7 +1,10 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "content/menu/GarageScreens.h"
+#include "content/menu/MenuPanels.h"
+#include "content/menu/PurchaseQuestion.h"
 #include "content/ui/UiBuilders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,6 +35,30 @@ constexpr std::array<Avatar, 5> kAvatars = {{
 
 }  // namespace
 
+void BuildPurchaseDialog(engine::World& world, engine::Transform& canvas, PlayerSelection_KT& garage,
+                         const std::vector<std::string>& carNames) {
+    engine::GameObject& target = garage.gameObject();
+    engine::Transform& window = ui::MakeModal(world, "ConfirmBuy", canvas, {620, 340}, "Buy this car?");
+    engine::GameObject& modal = window.parent()->gameObject();
+    auto& question = *window.gameObject().AddComponent<PurchaseQuestion>();
+    question.names = carNames;
+    question.question =
+        &ui::MakeText(world, "Question", window, ui::At({0.5f, 0.5f}, {0, 40}, {560, 50}), "", 28, palette::kInk);
+    question.balance =
+        &ui::MakeText(world, "Balance", window, ui::At({0.5f, 0.5f}, {0, -12}, {560, 40}), "", 24, palette::kAccent);
+    engine::Button& yes =
+        ui::MakeButton(world, "Yes", window, ui::At({0.5f, 0}, {-140, 36}, {250, 64}), "BUY", palette::kGo);
+    ui::BindSetActive(yes, modal, false);
+    ui::BindCall(yes, target, "PlayerSelection_KT", "UnlockSelectedDog");
+    engine::Button& no =
+        ui::MakeButton(world, "No", window, ui::At({0.5f, 0}, {140, 36}, {250, 64}), "CANCEL", palette::kQuiet);
+    ui::BindSetActive(no, modal, false);
+    SetModalCancel(window, no);
+    // The buy button asks first.
+    if (auto* buy = garage.unlockPlayerButton ? garage.unlockPlayerButton->GetComponent<engine::Button>() : nullptr)
+        ui::BindSetActive(*buy, modal, true);
+}
+
 void BuildGarageDialogs(engine::World& world, engine::Transform& canvas, PlayerSelection_KT& garage) {
     engine::GameObject& target = garage.gameObject();
 
@@ -44,25 +71,29 @@ void BuildGarageDialogs(engine::World& world, engine::Transform& canvas, PlayerS
     engine::Button& watch = ui::MakeButton(world, "Watch", noCash, ui::At({0.5f, 0}, {-140, 36}, {250, 64}),
                                            "WATCH AD +500", palette::kGo, 24);
     ui::BindCall(watch, target, "IapPanel", "ShowRewardedAd", kNotEnoughCoinsReward);
-    ui::BindCall(
-        ui::MakeButton(world, "Close", noCash, ui::At({0.5f, 0}, {140, 36}, {250, 64}), "CLOSE", palette::kQuiet),
-        target, "PlayerSelection_KT", "OffNoCash");
+    engine::Button& closeNoCash =
+        ui::MakeButton(world, "Close", noCash, ui::At({0.5f, 0}, {140, 36}, {250, 64}), "CLOSE", palette::kQuiet);
+    ui::BindCall(closeNoCash, target, "PlayerSelection_KT", "OffNoCash");
+    SetModalCancel(noCash, closeNoCash);
 
     engine::Transform& success = ui::MakeModal(world, "Success", canvas, {560, 300}, "Car unlocked!");
     garage.successPannel = &success.parent()->gameObject();
     ui::MakeText(world, "Message", success, ui::At({0.5f, 0.5f}, {0, 10}, {500, 60}), "It is yours to drive.", 26,
                  palette::kInk);
-    ui::BindCall(ui::MakeButton(world, "OK", success, ui::At({0.5f, 0}, {0, 32}, {240, 64}), "GREAT", palette::kGo),
-                 target, "PlayerSelection_KT", "Offsuccess");
+    engine::Button& great =
+        ui::MakeButton(world, "OK", success, ui::At({0.5f, 0}, {0, 32}, {240, 64}), "GREAT", palette::kGo);
+    ui::BindCall(great, target, "PlayerSelection_KT", "Offsuccess");
+    SetModalCancel(success, great);
 
     // What the promotion panel says is the scene's; here it points at the store.
     engine::Transform& remote = ui::MakeModal(world, "RemotePanel", canvas, {600, 320}, "More cars coming");
     garage.REmotepanel = &remote.parent()->gameObject();
     ui::MakeText(world, "Message", remote, ui::At({0.5f, 0.5f}, {0, 10}, {540, 60}),
                  "New patrol cars arrive with the next update.", 24, palette::kInk);
-    ui::BindCall(
-        ui::MakeButton(world, "Close", remote, ui::At({0.5f, 0}, {0, 32}, {240, 64}), "CLOSE", palette::kQuiet), target,
-        "PlayerSelection_KT", "OFFremodepanel");
+    engine::Button& closeRemote =
+        ui::MakeButton(world, "Close", remote, ui::At({0.5f, 0}, {0, 32}, {240, 64}), "CLOSE", palette::kQuiet);
+    ui::BindCall(closeRemote, target, "PlayerSelection_KT", "OFFremodepanel");
+    SetModalCancel(remote, closeRemote);
 }
 
 void BuildProfilePanel(engine::World& world, engine::Transform& canvas, engine::GameObject& openButton) {
@@ -112,6 +143,7 @@ void BuildProfilePanel(engine::World& world, engine::Transform& canvas, engine::
     engine::Button& close =
         ui::MakeButton(world, "Close", window, ui::At({0.5f, 0}, {0, 28}, {240, 60}), "DONE", palette::kQuiet);
     ui::BindSetActive(close, modal, false);
+    SetModalCancel(window, close);
 }
 
 }  // namespace content::menu

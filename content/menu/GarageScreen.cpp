@@ -2,6 +2,7 @@
 
 #include "content/garage/ShownCarName.h"
 #include "content/menu/GarageScreens.h"
+#include "content/menu/MenuPanels.h"
 #include "content/ui/UiBuilders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -49,6 +50,7 @@ void BuildTopBar(const Garage& g, engine::Transform& garage, engine::Transform& 
         ui::MakeButton(g.world, "Back", t, ui::At({0, 0.5f}, {24, 0}, {160, 56}), "BACK", palette::kQuiet);
     Bind(g, back, "BackToMainCanvas");
     ui::BindSetActive(back, garage.gameObject(), false);
+    SetCancel(garage.gameObject(), back);
     ui::MakeText(g.world, "Title", t, ui::At({0.5f, 0.5f}, {0, 0}, {400, 56}), "<b>GARAGE</b>", 40, palette::kInk);
     g.selection.coinText = &CoinLabel(g.world, t, ui::At({1, 0.5f}, {-24, 0}, {200, 48}));
     engine::Button& profile =
@@ -108,7 +110,7 @@ void BuildInfo(const Garage& g, engine::Transform& garage, const garage::PoliceC
 
     engine::Button& buy =
         ui::MakeButton(g.world, "Buy", info, ui::At({0.5f, 0}, {-96, 148}, {180, 64}), "BUY", palette::kAccent);
-    g.selection.unlockPlayerButton = &Bind(g, buy, "UnlockSelectedDog").gameObject();
+    g.selection.unlockPlayerButton = &buy.gameObject();  // opens the purchase question
     engine::Button& testDrive = ui::MakeButton(g.world, "TestDrive", info, ui::At({0.5f, 0}, {96, 148}, {180, 64}),
                                                "TEST DRIVE", palette::kButton, 22);
     ui::BindCall(testDrive, g.selectionObject, "IapPanel", "ShowRewardedAd", kTestDriveReward);
@@ -120,6 +122,7 @@ void BuildInfo(const Garage& g, engine::Transform& garage, const garage::PoliceC
     engine::Button& play =
         ui::MakeButton(g.world, "Play", info, ui::At({0.5f, 0}, {0, 48}, {372, 84}), "PLAY", palette::kGo, 40);
     g.selection.Play = &Bind(g, play, "Ps_PlayEvent");
+    SetFirstSelected(garage.gameObject(), play);
 }
 
 // The two overlays live on the top canvas so they cover level selection too.
@@ -173,6 +176,9 @@ PlayerSelection_KT& BuildGarageScreen(const ScreensBuild& build, const garage::P
     BuildArrows(g, garage);
     BuildInfo(g, garage, catalogue);
     BuildGarageDialogs(build.world, canvas.transform(), selection);
+    std::vector<std::string> names;
+    for (const garage::PoliceCarSpec& car : catalogue.cars) names.push_back(car.name);
+    BuildPurchaseDialog(build.world, canvas.transform(), selection, names);
     BuildOverlays(build, selection);
 
     engine::GameObject& loading = build.world.CreateGameObject("GarageLoading");

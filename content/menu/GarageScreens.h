@@ -12,6 +12,7 @@
 //   GarageCanvas/Garage/Info/{Name,Lock,PriceTag/Price,Stats/Stat0..3/Bar}
 //   GarageCanvas/Garage/Info/{Buy,TestDrive,Customise,Play}
 //   GarageCanvas/{NotCash,Success,Profile,RemotePanel}/Window/...
+//   GarageCanvas/ConfirmBuy/Window/{Question,Balance,Yes,No}  asked by Info/Buy
 //   OverlayCanvas/{FakeLoading,AdBreak}   shown above every screen
 //   GarageLoading, LevelLoading           each holds a scene loader (LOADING, loading)
 //   LevelCanvas                           levelSelectionCanvas, with LevelSelection_KT
@@ -19,6 +20,7 @@
 //   LevelCanvas/Modes/Window/{Normal,Snow,Desert,Stunt,Drift,Chase,FreeRoam}  (child 0: Lock)
 //   LevelCanvas/{Normal,Snow,Desert,Drift}Levels/Window/{Level1..N,Back}
 
+#include <string>
 #include <vector>
 
 #include "content/garage/LevelData.h"
@@ -45,6 +47,9 @@ void BuildLevelSelectionScreen(const ScreensBuild& build, const std::vector<gara
 
 // Garage dialogs, each a hidden modal under `canvas`, wired into `garage`.
 void BuildGarageDialogs(engine::World& world, engine::Transform& canvas, PlayerSelection_KT& garage);
+// The buy button's question, naming the car, its price and the balance.
+void BuildPurchaseDialog(engine::World& world, engine::Transform& canvas, PlayerSelection_KT& garage,
+                         const std::vector<std::string>& carNames);
 void BuildProfilePanel(engine::World& world, engine::Transform& canvas, engine::GameObject& openButton);
 
 }  // namespace content::menu

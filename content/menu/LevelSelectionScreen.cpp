@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/menu/GarageScreens.h"
+#include "content/menu/MenuPanels.h"
 #include "content/ui/UiBuilders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -151,6 +152,7 @@ engine::GameObject& BuildLevelPanel(const Levels& l, engine::Transform& canvas, 
         ui::MakeButton(l.world, "Back", window, ui::At({0.5f, 0}, {0, 24}, {240, 60}), "BACK", palette::kQuiet);
     ui::BindSetActive(back, panel, false);
     ui::BindSetActive(back, *l.screen.Modes, true);
+    SetModalCancel(window, back);
     return panel;
 }
 
@@ -184,6 +186,8 @@ void BuildLevelSelectionScreen(const ScreensBuild& build, const std::vector<gara
                                           "BACK", palette::kQuiet);
     ui::BindCall(back, garage.gameObject(), "PlayerSelection_KT", "BackFromLevelScreen");
     for (const auto& panel : screen.Levels) ui::BindSetActive(back, *panel, false);
+    SetCancel(canvas.gameObject(), back);
+    SetCancel(*screen.Modes, back);
 
     engine::GameObject& loading = build.world.CreateGameObject("LevelLoading");
     sceneloader::BuildSceneLoader(build.world, &loading.transform());

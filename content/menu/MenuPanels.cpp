@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPanel.h"
 #include "game/frontend/MainMenu_KT.h"
 
 namespace content::menu {
@@ -20,6 +21,29 @@ engine::Transform& MakeModal(const MenuBuild& build, std::string name, Vector2 s
     return ui::MakeModal(build.world, std::move(name), build.canvas, size, std::move(title));
 }
 
+namespace {
+
+engine::UiPanel& PanelOf(engine::GameObject& screen) {
+    if (auto* panel = screen.GetComponent<engine::UiPanel>()) return *panel;
+    auto& panel = *screen.AddComponent<engine::UiPanel>();
+    panel.modal = false;
+    return panel;
+}
+
+}  // namespace
+
+void SetCancel(engine::GameObject& screen, engine::Button& button) {
+    PanelOf(screen).cancelButton = &button.gameObject();
+}
+
+void SetFirstSelected(engine::GameObject& screen, engine::Button& button) {
+    PanelOf(screen).firstSelected = &button.gameObject();
+}
+
+void SetModalCancel(engine::Transform& window, engine::Button& button) {
+    SetCancel(window.parent()->gameObject(), button);
+}
+
 void BuildTopBar(const MenuBuild& build) {
     engine::GameObject& bar = ui::MakePanel(build.world, "TopBar", build.canvas, ui::TopBand(72), palette::kPanel);
     engine::Transform& t = bar.transform();
@@ -31,6 +55,8 @@ void BuildTopBar(const MenuBuild& build) {
         ui::MakeButton(build.world, "Exit", t, ui::At({1, 0.5f}, {-16, 0}, {56, 56}), "", palette::kDanger);
     exit.GetComponent<engine::Image>()->SetSprite("close");
     BindMenu(build, exit, "QuitBtnEvent");
+    // Esc on the bare menu asks to leave, as the close button does.
+    SetCancel(build.canvas.gameObject(), exit);
     engine::Button& settings =
         ui::MakeButton(build.world, "Settings", t, ui::At({1, 0.5f}, {-88, 0}, {56, 56}), "", palette::kInk);
     settings.GetComponent<engine::Image>()->SetSprite("settings");
@@ -58,7 +84,9 @@ engine::Button& BuildMainButtons(const MenuBuild& build) {
         top += height + 14;
         return button;
     };
-    BindMenu(build, next("Play", "PLAY", palette::kGo, 100), "PlayButtonClick");
+    engine::Button& play = next("Play", "PLAY", palette::kGo, 100);
+    BindMenu(build, play, "PlayButtonClick");
+    SetFirstSelected(build.canvas.gameObject(), play);
     BindMenu(build, next("Garage", "GARAGE", palette::kButton, 64), "OpenGarage");
     BindMenu(build, next("Levels", "LEVELS", palette::kButton, 64), "OpenLevelSelection");
     engine::Button& dailyReward = next("DailyReward", "DAILY REWARD", palette::kAccent, 64);
@@ -80,9 +108,12 @@ void BuildExitDialog(const MenuBuild& build) {
         build,
         ui::MakeButton(build.world, "Yes", window, ui::At({0.5f, 0}, {-130, 32}, {220, 64}), "QUIT", palette::kDanger),
         "Yes");
-    BindMenu(build,
-             ui::MakeButton(build.world, "No", window, ui::At({0.5f, 0}, {130, 32}, {220, 64}), "STAY", palette::kGo),
-             "No");
+    engine::Button& no =
+        ui::MakeButton(build.world, "No", window, ui::At({0.5f, 0}, {130, 32}, {220, 64}), "STAY", palette::kGo);
+    BindMenu(build, no, "No");
+    SetModalCancel(window, no);
+    // Enter on a dialog that just opened must not quit.
+    SetFirstSelected(*build.menu.ExitDialog, no);
 }
 
 void BuildRewardedMessage(const MenuBuild& build) {

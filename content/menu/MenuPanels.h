@@ -30,6 +30,13 @@ void BindMenu(const MenuBuild& build, engine::Button& button, std::string operat
 // A hidden full-screen shade named `name` holding a centred "Window" of
 // `size`, titled `title`; returns the window.
 engine::Transform& MakeModal(const MenuBuild& build, std::string name, engine::Vector2 size, std::string title);
+// Esc and the pad's B press `button` while the panel on `screen` (or, for a
+// modal's window, on its shade) is the top-most; makes `screen` a panel
+// (non-modal) when it is none yet.
+void SetCancel(engine::GameObject& screen, engine::Button& button);
+// The keyboard's focus starts on `button` when the panel on `screen` comes up.
+void SetFirstSelected(engine::GameObject& screen, engine::Button& button);
+void SetModalCancel(engine::Transform& window, engine::Button& button);
 
 void BuildTopBar(const MenuBuild& build);
 // Returns the daily-reward button, for the caller to bind once the rewards

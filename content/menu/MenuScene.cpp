@@ -9,6 +9,7 @@
 #include "content/ui/UiBuilders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiPanel.h"
 #include "game/boot/PrefsManager.h"
 #include "game/frontend/MainMenu_KT.h"
 #include "game/frontend/Main_Menu_Script_Only.h"
@@ -40,6 +41,8 @@ void BuildMenuScene(engine::World& world) {
     menu::BuildModeSelectionPanel(build);
     menu::BuildModesPanel(build);
     menu::BuildSettingsPanel(build);
+    menu::SetModalCancel(*canvas.transform().Find("Settings/Window"),
+                         *canvas.transform().Find("Settings/Window/Back")->gameObject().GetComponent<engine::Button>());
     menu::BuildExitDialog(build);
 
     engine::Canvas& overlays = ui::MakeCanvas(world, "OverlayCanvas", 5);
@@ -50,6 +53,10 @@ void BuildMenuScene(engine::World& world) {
     services::DailyRewards& rewards = services::BuildDailyRewardsPanel(world, &canvas.transform());
     mainMenu.dailyRewards = &rewards;
     ui::BindCall(dailyRewardButton, rewards.gameObject(), "DailyRewards", "OpenPanel");
+    // The rewards panel is a modal of its own: Esc closes it.
+    rewards.panel->AddComponent<engine::UiPanel>();
+    menu::SetCancel(*rewards.panel,
+                    *rewards.panel->transform().Find("Window/Close")->gameObject().GetComponent<engine::Button>());
 
     sceneloader::BuildSceneLoader(world, nullptr);
 }

@@ -46,6 +46,7 @@ engine::Button& BackButton(const MenuBuild& build, engine::Transform& window) {
     engine::Button& back =
         ui::MakeButton(build.world, "Back", window, ui::At({0.5f, 0}, {0, 24}, {240, 60}), "BACK", palette::kQuiet);
     BindMenu(build, back, "CloseAds", engine::Value(engine::Ref<engine::Object>(&window.parent()->gameObject())));
+    SetModalCancel(window, back);
     return back;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPanel.h"
 
 namespace content::ui {
 
@@ -77,6 +78,8 @@ engine::Button& MakeButton(engine::World& world, std::string name, engine::Trans
 engine::Transform& MakeModal(engine::World& world, std::string name, engine::Transform& parent, engine::Vector2 size,
                              std::string title) {
     engine::GameObject& shade = MakePanel(world, std::move(name), parent, Fill(), palette::kShade);
+    // A modal: the keyboard's focus stays in it and nothing behind takes presses.
+    shade.AddComponent<engine::UiPanel>();
     shade.SetActive(false);
     engine::GameObject& window =
         MakePanel(world, "Window", shade.transform(), At({0.5f, 0.5f}, {0, 0}, size), palette::kPanelRaised);

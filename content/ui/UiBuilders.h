@@ -44,7 +44,7 @@ Place TopBand(float height);
 // The menu palette: dark navy panels, blue buttons, amber highlights.
 namespace palette {
 inline constexpr engine::Color kPanel{0.047f, 0.078f, 0.141f, 0.92f};
-inline constexpr engine::Color kPanelRaised{0.086f, 0.133f, 0.224f, 0.96f};
+inline constexpr engine::Color kPanelRaised{0.086f, 0.133f, 0.224f, 1};  // opaque: dialogs stack
 inline constexpr engine::Color kButton{0.149f, 0.455f, 0.949f, 1};
 inline constexpr engine::Color kQuiet{0.369f, 0.435f, 0.533f, 1};
 inline constexpr engine::Color kAccent{1.0f, 0.722f, 0.149f, 1};
@@ -72,7 +72,8 @@ engine::Image& MakeIcon(engine::World& world, std::string name, engine::Transfor
                         std::string sprite, const engine::Color& color);
 
 // A hidden full-screen shade named `name` under `parent` holding a centred
-// "Window" of `size` titled `title`; returns the window.
+// "Window" of `size` titled `title`; returns the window. The shade is a modal
+// engine::UiPanel: set its cancelButton to the window's back or close button.
 engine::Transform& MakeModal(engine::World& world, std::string name, engine::Transform& parent, engine::Vector2 size,
                              std::string title);
 

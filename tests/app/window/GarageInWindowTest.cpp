@@ -93,6 +93,7 @@ TEST_F(GarageInWindowTest, TheShowroomTurnsUnderADragAndTheCarsAreBrowsedBoughtA
 
     PrefsManager::SetCoinsValue(2000);
     Tap("GarageCanvas/Garage/Info/Buy");
+    Tap("GarageCanvas/ConfirmBuy/Window/Yes");
     EXPECT_EQ(PrefsManager::GetPlayerState(1), 1);
     EXPECT_EQ(PrefsManager::GetCoinsValue(), 0);
     Tap("GarageCanvas/Success/Window/OK");

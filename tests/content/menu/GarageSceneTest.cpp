@@ -85,19 +85,28 @@ TEST_F(GarageSceneTest, BrowsingShowsExactlyOneCarWithItsPriceAndStats) {
     EXPECT_FALSE(Usable("GarageCanvas/Garage/Previous"));
 }
 
-TEST_F(GarageSceneTest, BuyingTakesThePriceOrAsksForMoreCoins) {
+TEST_F(GarageSceneTest, BuyingAsksWithThePriceAndBalanceThenTakesThePriceOrAsksForMoreCoins) {
     struct Case {
         int coins;
         bool bought;
+        const char* balance;  // what the question says of it
     };
+    const std::string question = "ConfirmBuy/Window/";
     // One coin short first: a failed purchase leaves the garage opening on car 0.
-    for (const Case c : {Case{4999, false}, Case{5000, true}}) {
+    for (const Case c : {Case{4999, false, "You have $4999: 1 short."}, Case{5000, true, "You have $5000."}}) {
         SCOPED_TRACE(c.coins);
         PrefsManager::SetCoinsValue(c.coins);
         OpenGarage();
         Click("GarageCanvas/Garage/Next");
         Click("GarageCanvas/Garage/Next");
         EXPECT_EQ(Click(Info("Buy")), "");
+        EXPECT_EQ(PrefsManager::GetPlayerState(2), 0) << "nothing is bought before the answer";
+        ASSERT_TRUE(Shown("GarageCanvas/ConfirmBuy"));
+        EXPECT_EQ(At("GarageCanvas/" + question + "Question").GetComponent<engine::Text>()->text(),
+                  "Buy " + At("GarageCanvas/Garage/Info/Name").GetComponent<engine::Text>()->text() + " for $5000?");
+        EXPECT_EQ(At("GarageCanvas/" + question + "Balance").GetComponent<engine::Text>()->text(), c.balance);
+        EXPECT_EQ(Click("GarageCanvas/" + question + "Yes"), "");
+        EXPECT_FALSE(Shown("GarageCanvas/ConfirmBuy"));
         EXPECT_EQ(PrefsManager::GetPlayerState(2), c.bought ? 1 : 0);
         EXPECT_EQ(PrefsManager::GetCoinsValue(), c.bought ? 0 : c.coins);
         EXPECT_EQ(Shown("GarageCanvas/Success"), c.bought);
@@ -115,6 +124,18 @@ TEST_F(GarageSceneTest, BuyingTakesThePriceOrAsksForMoreCoins) {
         }
         Click("GarageCanvas/Garage/TopBar/Back");
     }
+}
+
+TEST_F(GarageSceneTest, CancellingThePurchaseQuestionBuysNothing) {
+    PrefsManager::SetCoinsValue(9000);
+    OpenGarage();
+    Click("GarageCanvas/Garage/Next");
+    EXPECT_EQ(Click(Info("Buy")), "");
+    EXPECT_EQ(Click("GarageCanvas/ConfirmBuy/Window/No"), "");
+    EXPECT_FALSE(Shown("GarageCanvas/ConfirmBuy"));
+    EXPECT_EQ(PrefsManager::GetPlayerState(1), 0);
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 9000);
+    EXPECT_TRUE(Shown(Info("Buy")));
 }
 
 TEST_F(GarageSceneTest, TheTestDriveAsksForItsRewardedAdvert) {
