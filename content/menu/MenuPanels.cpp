@@ -1,5 +1,6 @@
 #include "content/menu/MenuPanels.h"
 
+#include "content/menu/CoinGainFlyer.h"
 #include "content/ui/UiBuilders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -114,6 +115,18 @@ void BuildExitDialog(const MenuBuild& build) {
     SetModalCancel(window, no);
     // Enter on a dialog that just opened must not quit.
     SetFirstSelected(*build.menu.ExitDialog, no);
+}
+
+void BuildCoinGainFlyer(engine::World& world, engine::Transform& overlays,
+                        std::vector<engine::Ref<engine::Text>> balances) {
+    engine::Text& gain =
+        ui::MakeText(world, "CoinGain", overlays, ui::At({0, 0}, {0, 0}, {420, 90}), "", 60, palette::kAccent);
+    // The flyer places its centre.
+    gain.gameObject().GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
+    gain.gameObject().SetActive(false);
+    auto& flyer = *overlays.gameObject().AddComponent<CoinGainFlyer>();
+    flyer.label = &gain;
+    flyer.targets = std::move(balances);
 }
 
 void BuildRewardedMessage(const MenuBuild& build) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Value.h"
 #include "engine/core/World.h"
@@ -13,7 +14,8 @@ class MainMenu_KT;
 
 namespace engine {
 class Button;
-}
+class Text;
+}  // namespace engine
 
 namespace content::menu {
 
@@ -47,5 +49,8 @@ void BuildModesPanel(const MenuBuild& build);
 void BuildSettingsPanel(const MenuBuild& build);
 void BuildExitDialog(const MenuBuild& build);
 void BuildRewardedMessage(const MenuBuild& build);
+// "+N" flying to the first of `balances` on screen whenever the balance grows.
+void BuildCoinGainFlyer(engine::World& world, engine::Transform& overlays,
+                        std::vector<engine::Ref<engine::Text>> balances);
 
 }  // namespace content::menu

@@ -12,6 +12,7 @@
 #include "engine/ui/UiPanel.h"
 #include "game/boot/PrefsManager.h"
 #include "game/frontend/MainMenu_KT.h"
+#include "game/frontend/PlayerSelection_KT.h"
 #include "game/frontend/Main_Menu_Script_Only.h"
 #include "game/frontend/SoundManagerBuilder.h"
 #include "platform/sceneloader/SceneLoaderBuilder.h"
@@ -49,6 +50,8 @@ void BuildMenuScene(engine::World& world) {
     const menu::ScreensBuild screens{world, canvas.gameObject(), overlays.transform()};
     PlayerSelection_KT& garageScreen = menu::BuildGarageScreen(screens, cars, showroom);
     menu::BuildLevelSelectionScreen(screens, garage::LoadLevelModes(), garageScreen);
+    menu::BuildCoinGainFlyer(world, overlays.transform(),
+                             {mainMenu.CoinText, garageScreen.coinText, garageScreen.ls_cointext});
 
     services::DailyRewards& rewards = services::BuildDailyRewardsPanel(world, &canvas.transform());
     mainMenu.dailyRewards = &rewards;
