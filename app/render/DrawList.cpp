@@ -37,7 +37,7 @@ size_t DrawList::GroupKeyHash::operator()(const GroupKey& k) const {
 DrawList::DrawList() : spriteQuad_(MakeSpriteQuad()) {}
 DrawList::~DrawList() = default;
 
-void DrawList::Build(const engine::RenderSystem& system, const engine::Camera& camera) {
+void DrawList::Build(const engine::RenderSystem& system, const engine::Camera& camera, float drawDistance) {
     ++buildNumber_;
     if (buildNumber_ % kPruneInterval == 0) Prune();
     activeGroups_.clear();
@@ -48,6 +48,10 @@ void DrawList::Build(const engine::RenderSystem& system, const engine::Camera& c
     const engine::Vector3 eye = camera.transform().position();
     Item item;
     system.ForEachVisible(camera, [&](engine::Renderer& renderer) {
+        if (drawDistance < std::numeric_limits<float>::infinity()) {
+            const std::optional<engine::Bounds> box = renderer.bounds();
+            if (box && glm::length(box->center - eye) - glm::length(box->extents) > drawDistance) return;
+        }
         if (!Describe(renderer, item)) return;
         ++objectCount_;
         if (!item.transparent) {
@@ -126,6 +130,38 @@ void DrawList::AddOpaque(const Item& item) {
     group.instances.push_back(item.instance);
 }
 
+void DrawList::BuildCasters(const engine::RenderSystem& system, const ShadowView& view) {
+    ++casterBuild_;
+    activeCasterGroups_.clear();
+    casterBatches_.clear();
+    for (const engine::Renderer* renderer : system.renderers()) {
+        const auto* meshRenderer = dynamic_cast<const engine::MeshRenderer*>(renderer);
+        if (!meshRenderer || !meshRenderer->mesh() || meshRenderer->mesh()->triangleCount() == 0) continue;
+        if (LookFor(renderer->sharedMaterial().get()).transparent) continue;
+        const std::optional<engine::Bounds> box = renderer->bounds();
+        if (!box || !CastsInto(view, box->center, box->extents)) continue;
+        AddCaster(geometry_.Resolve(*meshRenderer->mesh(), buildNumber_), renderer->localToWorldMatrix());
+    }
+    for (uint32_t index : activeCasterGroups_) {
+        const Group& group = casterGroups_[index];
+        casterBatches_.push_back({group.key.mesh, FaceCulling::None, group.instances});
+    }
+}
+
+void DrawList::AddCaster(const engine::Mesh& mesh, const engine::Matrix4& model) {
+    auto [it, added] = casterIndex_.try_emplace(&mesh, static_cast<uint32_t>(casterGroups_.size()));
+    if (added) casterGroups_.push_back({{&mesh, FaceCulling::None}, {}, 0});
+    Group& group = casterGroups_[it->second];
+    if (group.lastBuild != casterBuild_) {
+        group.lastBuild = casterBuild_;
+        group.instances.clear();
+        activeCasterGroups_.push_back(it->second);
+    }
+    InstanceData instance;
+    instance.model = model;
+    group.instances.push_back(instance);
+}
+
 void DrawList::SortTransparent() {
     std::sort(transparentItems_.begin(), transparentItems_.end(),
               [](const TransparentItem& a, const TransparentItem& b) {
@@ -153,6 +189,12 @@ void DrawList::Prune() {
     groupIndex_.clear();
     for (size_t i = 0; i < groups_.size(); ++i) groupIndex_.emplace(groups_[i].key, static_cast<uint32_t>(i));
     std::erase_if(looks_, [&](const auto& entry) { return entry.second.lastBuild < oldest; });
+    // Caster groups unused as long go too, before the pool forgets their meshes.
+    const uint64_t oldestCaster = casterBuild_ > kPruneInterval ? casterBuild_ - kPruneInterval : 0;
+    std::erase_if(casterGroups_, [&](const Group& g) { return g.lastBuild < oldestCaster; });
+    casterIndex_.clear();
+    for (size_t i = 0; i < casterGroups_.size(); ++i)
+        casterIndex_.emplace(casterGroups_[i].key.mesh, static_cast<uint32_t>(i));
     geometry_.Prune(oldest);
 }
 

@@ -10,6 +10,7 @@
 // drew allocates nothing.
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -17,6 +18,7 @@
 
 #include "app/render/GeometryPool.h"
 #include "app/render/InstanceData.h"
+#include "app/render/ShadowFit.h"
 #include "app/render/SurfaceLook.h"
 
 namespace engine {
@@ -42,7 +44,13 @@ public:
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
 
-    void Build(const engine::RenderSystem& system, const engine::Camera& camera);
+    // Renderers wholly farther than `drawDistance` from the camera are left out.
+    void Build(const engine::RenderSystem& system, const engine::Camera& camera,
+               float drawDistance = std::numeric_limits<float>::infinity());
+    // The opaque mesh renderers that can throw a shadow into the sun's view,
+    // by geometry; valid until the next BuildCasters.
+    void BuildCasters(const engine::RenderSystem& system, const ShadowView& view);
+    std::span<const DrawBatch> casters() const { return casterBatches_; }
 
     // Valid until the next Build.
     std::span<const DrawBatch> opaque() const { return opaqueBatches_; }
@@ -88,6 +96,7 @@ private:
     bool Describe(const engine::Renderer& renderer, Item& out);
     const SurfaceLook& LookFor(const engine::Material* material);
     void AddOpaque(const Item& item);
+    void AddCaster(const engine::Mesh& mesh, const engine::Matrix4& model);
     void SortTransparent();
     void Prune();
 
@@ -101,6 +110,12 @@ private:
     std::vector<TransparentItem> transparentItems_;
     std::vector<InstanceData> transparentInstances_;
     std::vector<DrawBatch> transparentBatches_;
+    // The sun's casters, grouped by geometry alone.
+    std::vector<Group> casterGroups_;
+    std::unordered_map<const engine::Mesh*, uint32_t> casterIndex_;
+    std::vector<uint32_t> activeCasterGroups_;
+    std::vector<DrawBatch> casterBatches_;
+    uint64_t casterBuild_ = 0;
     std::unordered_map<const engine::Material*, CachedLook> looks_;
     SurfaceLook defaultLook_ = DefaultLook();
     size_t objectCount_ = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // Draws what one camera sees with the scene program: opaque batches, then the
-// blob shadows, then the transparent runs in their order. Each batch is one
-// instanced draw call.
+// blob shadows, then the transparent runs in their order, then particles
+// (blended, then glowing). Each batch is one instanced draw call. It also
+// draws the sun's shadow casters into the shadow map, with a depth-only
+// program.
 
 #include <span>
 
@@ -21,13 +23,34 @@ struct ViewSetup {
     float time = 0;  // seconds of game time, for what moves on its own (water)
 };
 
+// The sun's shadow map as the scene program reads it.
+struct SunShadow {
+    GLuint texture = 0;
+    engine::Matrix4 toTexture{1};  // world to the map's texture coordinates and depth
+    float texelSize = 0;           // metres per texel
+    float texelUv = 0;             // one texel in texture coordinates
+    float reach = 0;               // metres from the eye
+};
+
+// What is drawn besides the camera's own renderers.
+struct PassExtras {
+    std::span<const InstanceData> blobShadows;
+    const engine::Mesh* blobQuad = nullptr;
+    std::span<const InstanceData> blendedParticles;
+    std::span<const InstanceData> glowingParticles;
+    const engine::Mesh* particleQuad = nullptr;
+    const SunShadow* sun = nullptr;  // null: no sun shadows
+};
+
 class GlScenePass {
 public:
     GlScenePass();
 
     void Draw(const ViewSetup& view, const SceneLighting& lighting, const RenderSettings& settings,
-              const DrawList& list, std::span<const InstanceData> shadows, const engine::Mesh& shadowQuad,
-              uint64_t frame, RenderStats& stats);
+              const DrawList& list, const PassExtras& extras, uint64_t frame, RenderStats& stats);
+    // Depth only, into whatever framebuffer is bound (the shadow map).
+    void DrawDepth(const engine::Matrix4& viewProjection, std::span<const DrawBatch> casters, uint64_t frame,
+                   RenderStats& stats);
 
     GlMeshCache& meshes() { return meshes_; }
 
@@ -36,11 +59,15 @@ private:
         GLint viewProjection, cameraPosition, lightDirection, lightColor, ambientSky, ambientGround, fog, fogColor;
         GLint time, night, shadowMap, shadowMatrix, shadow;
     };
-    void SetUniforms(const ViewSetup& view, const SceneLighting& lighting, const RenderSettings& settings);
-    void DrawInstanced(const DrawBatch& batch, size_t firstInstance, uint64_t frame, RenderStats& stats);
+    void SetUniforms(const ViewSetup& view, const SceneLighting& lighting, const RenderSettings& settings,
+                     const SunShadow* sun);
+    void DrawInstanced(const DrawBatch& batch, size_t firstInstance, uint64_t frame, uint64_t& drawCalls,
+                       uint64_t& triangles);
 
     GlProgram program_;
     Uniforms uniforms_;
+    GlProgram depthProgram_;
+    GLint depthViewProjection_;
     GlInstanceStream instances_;
     GlMeshCache meshes_;
     std::vector<size_t> firstInstances_;  // where each batch of this camera begins in the stream

@@ -3,14 +3,18 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/render/GlScenePass.h"
+#include "app/render/GlShadowMap.h"
 #include "app/render/GlSky.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/device/Device.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 
@@ -75,6 +79,7 @@ GlSceneRenderer::GlSceneRenderer() : attachment_(std::make_shared<RendererAttach
     RequireContext();
     pass_ = std::make_unique<GlScenePass>();
     sky_ = std::make_unique<GlSky>();
+    shadowMap_ = std::make_unique<GlShadowMap>();
     attachment_->renderer = this;
 }
 
@@ -104,14 +109,20 @@ engine::World* GlSceneRenderer::attachedWorld() const {
 void GlSceneRenderer::BeginFrame(int drawableWidth, int drawableHeight) {
     // A minimised window has nothing to draw into.
     if (drawableWidth <= 0 || drawableHeight <= 0) return;
-    glViewport(0, 0, drawableWidth, drawableHeight);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (engine::World* world = attachment_->world)
-        engine::RenderSystem::Of(*world).SetScreenSize(drawableWidth, drawableHeight);
+    engine::World* world = attachment_->world;
+    if (!world) {
+        glViewport(0, 0, drawableWidth, drawableHeight);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    quality_ = QualityForLevel(engine::Device::Of(*world).qualityLevel());
+    target_.Begin(drawableWidth, drawableHeight, quality_.resolutionScale, quality_.multisamples);
+    targetOpen_ = true;
+    engine::RenderSystem::Of(*world).SetScreenSize(drawableWidth, drawableHeight);
 }
 
 void GlSceneRenderer::SetRenderSettings(const RenderSettings& settings) {
@@ -131,8 +142,56 @@ void GlSceneRenderer::BeginFrame(engine::RenderSystem& system) {
     ++frame_;
     frameStats_ = {};
     lighting_ = ChooseLighting(system.lights());
+    TakeAtmosphere(system);
     const engine::World* world = attachment_->world;
-    shadows_.Collect(system, world ? world->GetSystem<engine::PhysicsWorld>() : nullptr, settings_);
+    shadows_.Collect(system, world ? world->GetSystem<engine::PhysicsWorld>() : nullptr, frameSettings_);
+    DrawSunShadows(system);
+}
+
+void GlSceneRenderer::TakeAtmosphere(const engine::RenderSystem& system) {
+    frameSettings_ = settings_;
+    if (const engine::Atmosphere* atmosphere = system.atmosphere()) {
+        RenderSettings wanted = settings_;
+        wanted.ambientSky = atmosphere->ambientSky;
+        wanted.ambientGround = atmosphere->ambientGround;
+        wanted.fog = atmosphere->fog;
+        wanted.fogColor = atmosphere->fogColor;
+        wanted.fogStart = atmosphere->fogStart;
+        wanted.fogEnd = atmosphere->fogEnd;
+        wanted.skyZenith = atmosphere->skyZenith;
+        wanted.skyHorizon = atmosphere->skyHorizon;
+        wanted.cloudCover = atmosphere->cloudCover;
+        wanted.groundHeight = atmosphere->groundHeight;
+        if (const std::string problem = DescribeProblem(wanted); problem.empty()) {
+            frameSettings_ = wanted;
+        } else if (refusedAtmosphere_ != atmosphere) {
+            refusedAtmosphere_ = atmosphere;
+            engine::Debug::LogError("GlSceneRenderer: the atmosphere of '" + atmosphere->gameObject().name() +
+                                    "' is not used, " + problem);
+        }
+    }
+    // Fog closes in before the draw distance, so the scene fades out instead of ending at a line.
+    if (quality_.drawDistance < frameSettings_.fogEnd) {
+        frameSettings_.fog = true;
+        frameSettings_.fogEnd = quality_.drawDistance;
+        frameSettings_.fogStart = std::min(frameSettings_.fogStart, quality_.drawDistance * 0.55f);
+    }
+}
+
+void GlSceneRenderer::DrawSunShadows(const engine::RenderSystem& system) {
+    sunShadows_ = false;
+    if (quality_.shadowMapSize <= 0 || glm::length(lighting_.color) <= 0) return;
+    const engine::Camera* eye = system.mainCamera();
+    for (const engine::Camera* camera : system.cameras())
+        if (!eye && camera->isActiveAndEnabled() && camera->targetTexture().empty()) eye = camera;
+    if (!eye) return;
+    shadowView_ = FitShadow(eye->transform().position(), eye->transform().forward(), lighting_.direction,
+                            quality_.shadowReach, quality_.shadowMapSize);
+    drawList_.BuildCasters(system, shadowView_);
+    shadowMap_->Begin(quality_.shadowMapSize);
+    pass_->DrawDepth(shadowView_.viewProjection, drawList_.casters(), frame_, frameStats_);
+    shadowMap_->End();
+    sunShadows_ = true;
 }
 
 void GlSceneRenderer::RenderCamera(engine::RenderSystem& system, engine::Camera& camera) {
@@ -141,17 +200,28 @@ void GlSceneRenderer::RenderCamera(engine::RenderSystem& system, engine::Camera&
     if (!camera.targetTexture().empty()) return;
     const engine::Matrix4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     Clear(camera, viewProjection);
-    drawList_.Build(system, camera);
-    const engine::World* world = attachment_->world;
-    const float time = world ? static_cast<float>(world->time().time) : 0.0f;
-    pass_->Draw({viewProjection, camera.transform().position(), time}, lighting_, settings_, drawList_,
-                shadows_.For(camera), shadows_.quad(), frame_, frameStats_);
+    drawList_.Build(system, camera, quality_.drawDistance);
+    particles_.Build(system, camera, quality_.particleShare);
+    const SunShadow sun{shadowMap_->texture(), shadowView_.toTexture, shadowView_.texelSize,
+                        1.0f / static_cast<float>(std::max(1, shadowMap_->size())), quality_.shadowReach};
+    const PassExtras extras{shadows_.For(camera), &shadows_.quad(),        particles_.blended(),
+                            particles_.glowing(), &drawList_.spriteQuad(), sunShadows_ ? &sun : nullptr};
+    pass_->Draw({viewProjection, camera.transform().position(), FrameTime()}, lighting_, frameSettings_, drawList_,
+                extras, frame_, frameStats_);
     frameStats_.objectsDrawn += drawList_.objectCount();
+    frameStats_.particles += particles_.count();
 }
 
 void GlSceneRenderer::EndFrame(engine::RenderSystem&) {
     lastStats_ = frameStats_;
     if (frame_ % kMeshSweepFrames == 0) pass_->meshes().Sweep(frame_ - kMeshSweepFrames);
+    if (targetOpen_) target_.End();
+    targetOpen_ = false;
+}
+
+float GlSceneRenderer::FrameTime() const {
+    const engine::World* world = attachment_->world;
+    return world ? static_cast<float>(world->time().time) : 0.0f;
 }
 
 void GlSceneRenderer::Clear(const engine::Camera& camera, const engine::Matrix4& viewProjection) {
@@ -159,8 +229,11 @@ void GlSceneRenderer::Clear(const engine::Camera& camera, const engine::Matrix4&
     switch (camera.clearFlags()) {
         case engine::CameraClearFlags::Skybox: {
             glClear(GL_DEPTH_BUFFER_BIT);
-            const engine::Color horizon = settings_.fog ? settings_.fogColor : settings_.skyHorizon;
-            sky_->Draw(viewProjection, camera.transform().position(), settings_.skyZenith, horizon);
+            const RenderSettings& s = frameSettings_;
+            const SkyLook look{s.skyZenith,         s.fog ? s.fogColor : s.skyHorizon,
+                               lighting_.direction, lighting_.color,
+                               s.cloudCover,        FrameTime()};
+            sky_->Draw(viewProjection, camera.transform().position(), look);
             ++frameStats_.drawCalls;
             ++frameStats_.triangles;
             break;

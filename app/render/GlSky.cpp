@@ -11,7 +11,11 @@ GlSky::GlSky()
       inverseViewProjection_(program_.Uniform("uInverseViewProjection")),
       cameraPosition_(program_.Uniform("uCameraPosition")),
       zenith_(program_.Uniform("uZenith")),
-      horizon_(program_.Uniform("uHorizon")) {
+      horizon_(program_.Uniform("uHorizon")),
+      sunDirection_(program_.Uniform("uSunDirection")),
+      sunColor_(program_.Uniform("uSunColor")),
+      cloudCover_(program_.Uniform("uCloudCover")),
+      time_(program_.Uniform("uTime")) {
     glGenVertexArrays(1, &vertexArray_);
 }
 
@@ -19,8 +23,7 @@ GlSky::~GlSky() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void GlSky::Draw(const engine::Matrix4& viewProjection, const engine::Vector3& eye, const engine::Color& zenith,
-                 const engine::Color& horizon) {
+void GlSky::Draw(const engine::Matrix4& viewProjection, const engine::Vector3& eye, const SkyLook& look) {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -28,8 +31,12 @@ void GlSky::Draw(const engine::Matrix4& viewProjection, const engine::Vector3& e
     glUseProgram(program_.id());
     glUniformMatrix4fv(inverseViewProjection_, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
     glUniform3f(cameraPosition_, eye.x, eye.y, eye.z);
-    glUniform3f(zenith_, zenith.r, zenith.g, zenith.b);
-    glUniform3f(horizon_, horizon.r, horizon.g, horizon.b);
+    glUniform3f(zenith_, look.zenith.r, look.zenith.g, look.zenith.b);
+    glUniform3f(horizon_, look.horizon.r, look.horizon.g, look.horizon.b);
+    glUniform3f(sunDirection_, look.sunDirection.x, look.sunDirection.y, look.sunDirection.z);
+    glUniform3f(sunColor_, look.sunColor.x, look.sunColor.y, look.sunColor.z);
+    glUniform1f(cloudCover_, look.cloudCover);
+    glUniform1f(time_, look.time);
     glBindVertexArray(vertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

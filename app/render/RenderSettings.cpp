@@ -34,6 +34,8 @@ std::string DescribeProblem(const RenderSettings& s) {
     if (!(s.fogStart >= 0)) return "fogStart is " + Number(s.fogStart) + ", it must be 0 or more";
     if (!(s.fogEnd > s.fogStart))
         return "fogEnd " + Number(s.fogEnd) + " must be beyond fogStart " + Number(s.fogStart);
+    if (!(s.cloudCover >= 0 && s.cloudCover <= 1))
+        return "cloudCover is " + Number(s.cloudCover) + ", it must lie in 0..1";
     if (!std::isfinite(s.groundHeight)) return "groundHeight is not a finite number";
     if (!(s.shadowOpacity >= 0 && s.shadowOpacity <= 1))
         return "shadowOpacity is " + Number(s.shadowOpacity) + ", it must lie in 0..1";

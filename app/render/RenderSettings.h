@@ -1,9 +1,9 @@
 #pragma once
 // The look of the scene that is not part of any object: ambient light, linear
 // distance fog, the sky drawn behind cameras that clear to the skybox, and the
-// blob shadows. The engine keeps no such settings, so the window's renderer
-// holds them (GlSceneRenderer::SetRenderSettings); a scene that wants another
-// look sets them when it loads.
+// blob shadows. The window's renderer holds them
+// (GlSceneRenderer::SetRenderSettings); a scene with an enabled
+// engine::Atmosphere has its ambient, fog, sky and ground height instead.
 
 #include <string>
 
@@ -26,6 +26,8 @@ struct RenderSettings {
     // The skybox gradient; its horizon is the fog colour while fog is on.
     engine::Color skyZenith{0.30f, 0.48f, 0.76f, 1};
     engine::Color skyHorizon{0.72f, 0.80f, 0.88f, 1};
+    // Clouds drawn in the sky where a sun lights them: 0 clear .. 1 overcast.
+    float cloudCover = 0.45f;
 
     // Blob shadows under every rigid body, on the ground found straight below
     // it (a physics ray), or on the plane y = groundHeight when nothing is hit.

@@ -93,6 +93,14 @@ float Sunlight(vec3 n, float facing) {
     return mix(lit, 1.0, smoothstep(uShadow.z * 0.8, uShadow.z, distanceToEye));
 }
 
+// The fog brightens toward the sun as the sky's horizon does.
+vec3 FogColor() {
+    float power = max(uLightColor.r, max(uLightColor.g, uLightColor.b));
+    if (power <= 0.0) return uFogColor;
+    float towards = max(dot(normalize(vWorldPosition - uCameraPosition), -uLightDirection), 0.0);
+    return uFogColor + uLightColor / power * pow(towards, 8.0) * 0.25 * min(power, 1.0);
+}
+
 // The tilt of a face's two pattern axes, in world space.
 vec3 Bend(vec3 n, vec2 bend) {
     if (bend == vec2(0)) return n;
@@ -147,7 +155,7 @@ void main() {
     float visibility = 1.0;
     if (uFog.z > 0.5) visibility = clamp((uFog.y - distance(uCameraPosition, vWorldPosition)) / (uFog.y - uFog.x), 0.0, 1.0);
     if (pattern == kBlob) base.a *= visibility;  // shadows thin out rather than turn fog-coloured
-    else rgb = mix(uFogColor, rgb, visibility);
+    else if (visibility < 1.0) rgb = mix(FogColor(), rgb, visibility);
     fragColor = vec4(rgb, base.a);
 }
 )glsl";
@@ -184,13 +192,52 @@ uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
+uniform vec3 uSunDirection;  // the way sunlight travels
+uniform vec3 uSunColor;      // black without a sun: no disc, no clouds
+uniform float uCloudCover;
+uniform float uTime;
 out vec4 fragColor;
+
+float Hash(vec2 p) {
+    p = fract(p * vec2(123.34, 456.21));
+    p += dot(p, p + 45.32);
+    return fract(p.x * p.y);
+}
+float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
+}
+float Clouds(vec2 p) {
+    return 0.5 * Noise(p) + 0.27 * Noise(p * 2.1 + 3.1) + 0.15 * Noise(p * 4.3 + 7.7) + 0.08 * Noise(p * 8.9 + 1.3);
+}
+
 void main() {
     vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
     vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
     float up = direction.y;
     float height = 1.0 - (1.0 - max(up, 0.0)) * (1.0 - max(up, 0.0));  // a pale band along the horizon
     vec3 sky = up >= 0.0 ? mix(uHorizon, uZenith, height) : uHorizon * mix(1.0, 0.82, min(-up * 4.0, 1.0));
+    float sunPower = max(uSunColor.r, max(uSunColor.g, uSunColor.b));
+    if (sunPower > 0.0) {
+        vec3 tint = uSunColor / sunPower;
+        vec3 toSun = -uSunDirection;
+        float towards = max(dot(direction, toSun), 0.0);
+        if (uCloudCover > 0.0 && up > 0.0) {
+            // A layer of cloud far overhead, drifting with the wind.
+            vec2 p = direction.xz / (up + 0.12) * 1.6 + vec2(uTime * 0.004, uTime * 0.002);
+            float density = Clouds(p);
+            float cloud = smoothstep(1.0 - uCloudCover - 0.05, 1.0 - uCloudCover + 0.3, density);
+            float thick = Clouds(p + toSun.xz * 0.06);  // denser toward the sun: darker underneath
+            vec3 lit = mix(vec3(1.0), tint, 0.25) * min(0.55 + 0.45 * sunPower, 1.15);
+            vec3 shade = mix(uHorizon, lit, 0.55) * 0.82;
+            vec3 cloudColor = mix(lit, shade, smoothstep(0.4, 0.8, thick)) + tint * pow(towards, 12.0) * 0.25;
+            sky = mix(sky, cloudColor, cloud * smoothstep(0.0, 0.12, up) * 0.92);
+        }
+        float glare = pow(towards, 8.0) * 0.25 + pow(towards, 96.0) * 0.45;
+        float disc = smoothstep(0.99955, 0.9998, towards);
+        sky += tint * glare * min(sunPower, 1.0) + tint * disc * 1.5 * step(-0.02, up);
+    }
     fragColor = vec4(sky, 1.0);
 }
 )glsl";

@@ -4,7 +4,9 @@
 
 #include "DrawnFixture.h"
 #include "SceneParts.h"
+#include "app/render/RenderQuality.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Device.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -166,6 +168,8 @@ TEST_F(Drawn, RigidBodiesCastABlobShadowOnTheGround) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Stage stage(*gl);
+        // Low quality draws no sun shadows, so only blobs can darken the ground.
+        engine::Device::Of(stage.tw.world()).SetQualityLevel(app::render::kLowQuality);
         engine::Camera& camera = AddCamera(stage.tw.world(), {0, 8, -8}, {0, 0, 0});
         AddSun(stage.tw.world(), {0.3f, -1, 0.2f}, 1);
         auto& ground = AddBox(stage.tw.world(), "ground", ColorMaterial(Color::White()), {0, -0.5f, 0}, {40, 1, 40});

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshShapes.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace {
 // Replacement allocation functions can only be global, so the count is too.
@@ -58,12 +59,15 @@ TEST_F(Drawn, ASteadyFrameAllocatesNothing) {
         if (i % 7 == 0) renderer.gameObject().AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     }
     AddSprite(world, "dot", engine::Color::Red(), {0, 3, 0}, {0, 0, 1});
+    world.CreateGameObject("smoke").AddComponent<engine::ParticleSystem>();
     stage.Render(5);  // caches fill
 
     const size_t before = g_allocations.load();
     stage.Render(10);
     EXPECT_EQ(g_allocations.load() - before, 0u);
     EXPECT_GT(stage.renderer.stats().objectsDrawn, 200u);
+    EXPECT_GT(stage.renderer.stats().shadowDrawCalls, 0u) << "sun shadows were drawn";
+    EXPECT_GT(stage.renderer.stats().particles, 0u);
 }
 
 }  // namespace

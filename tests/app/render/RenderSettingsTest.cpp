@@ -26,6 +26,7 @@ TEST(RenderSettings, EachBadValueIsNamedWithItsValue) {
         {[](RenderSettings& s) { s.ambientGround.r = -0.1f; }, "ambientGround has a channel outside 0..1"},
         {[](RenderSettings& s) { s.shadowOpacity = 2; }, "shadowOpacity is 2, it must lie in 0..1"},
         {[](RenderSettings& s) { s.shadowFadeHeight = 0; }, "shadowFadeHeight is 0, it must be above 0"},
+        {[](RenderSettings& s) { s.cloudCover = 1.5f; }, "cloudCover is 1.5, it must lie in 0..1"},
         {[](RenderSettings& s) { s.groundHeight = std::numeric_limits<float>::quiet_NaN(); },
          "groundHeight is not a finite number"},
     };

@@ -1,0 +1,22 @@
+#include "app/render/RenderQuality.h"
+
+namespace app::render {
+
+RenderQuality QualityForLevel(int level) {
+    if (level <= kHighQuality) return {};
+    if (level == kMediumQuality)
+        return {.shadowMapSize = 1024,
+                .shadowReach = 70,
+                .multisamples = 2,
+                .resolutionScale = 1,
+                .drawDistance = 600,
+                .particleShare = 0.6f};
+    return {.shadowMapSize = 0,
+            .shadowReach = 0,
+            .multisamples = 0,
+            .resolutionScale = 0.7f,
+            .drawDistance = 350,
+            .particleShare = 0.3f};
+}
+
+}  // namespace app::render
