@@ -28,11 +28,22 @@ NavigationCanvasParts BuildNavigationCanvas(engine::World& world) {
         arrowRect.gameObject().AddComponent<engine::Image>()->SetColor(engine::Color{1, 0.85f, 0.1f, 1});
         parts.hud->arrow = engine::Ref<engine::RectTransform>(&arrowRect);
 
+        // White on a dark plate reads on a bright sky and on a dark street alike.
+        auto& plateRect = engine::CreateUiObject(world, "DistancePlate", &hudRect.transform());
+        plateRect.SetAnchors(engine::Vector2{0.5f}, engine::Vector2{0.5f});
+        plateRect.SetSizeDelta(engine::Vector2{120, 40});
+        auto* plate = plateRect.gameObject().AddComponent<engine::Image>();
+        plate->SetColor(engine::Color{0.03f, 0.05f, 0.1f, 0.75f});
+        plate->SetRaycastTarget(false);
+        parts.hud->distancePlate = &plateRect.gameObject();
+
         auto& textRect = engine::CreateUiObject(world, "Distance", &hudRect.transform());
         textRect.SetAnchors(engine::Vector2{0.5f}, engine::Vector2{0.5f});
         textRect.SetSizeDelta(engine::Vector2{160, 30});
         auto* text = textRect.gameObject().AddComponent<engine::Text>();
         text->SetColor(engine::Color{1, 1, 1, 1});
+        text->SetFontSize(24);
+        text->SetRaycastTarget(false);
         parts.hud->distanceText = engine::Ref<engine::Text>(text);
 
         auto& mapRect = engine::CreateUiObject(world, "Minimap", &root.transform());

@@ -18,6 +18,7 @@ PATROL_REFLECT(NavigationHud) {
     type.field("target", &NavigationHud::target);
     type.field("arrow", &NavigationHud::arrow);
     type.field("distanceText", &NavigationHud::distanceText);
+    type.field("distancePlate", &NavigationHud::distancePlate);
     type.field("arrowRadius", &NavigationHud::arrowRadius);
     type.readonly("hasTarget", &NavigationHud::hasTarget);
     type.readonly("arrowAngle", &NavigationHud::arrowAngle);
@@ -40,6 +41,7 @@ void NavigationHud::Refresh() {
     if (arrow && arrow->gameObject().activeSelf() != hasTarget_) arrow->gameObject().SetActive(hasTarget_);
     if (distanceText && distanceText->gameObject().activeSelf() != hasTarget_)
         distanceText->gameObject().SetActive(hasTarget_);
+    if (distancePlate && distancePlate->activeSelf() != hasTarget_) distancePlate->SetActive(hasTarget_);
     if (!hasTarget_) return;
 
     engine::Vector3 toGoal = goal->position() - playerController->position();

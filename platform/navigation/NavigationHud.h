@@ -2,7 +2,8 @@
 // The navigation arrow: points from the player towards the current target
 // marker as seen through the player camera (0° straight ahead, positive to
 // the right) and shows the distance. The arrow image circles the HUD's centre
-// at `arrowRadius` pixels in that direction; both hide without a target.
+// at `arrowRadius` pixels in that direction; both hide without a target, and
+// so does the plate behind the distance that keeps it readable on any sky.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -24,6 +25,7 @@ class NavigationHud final : public engine::Behaviour {
     engine::Ref<engine::Transform> target;            // unset: the nearest target marker
     engine::Ref<engine::RectTransform> arrow;
     engine::Ref<engine::Text> distanceText;
+    engine::Ref<engine::GameObject> distancePlate;
     float arrowRadius = 70;  // pixels
 
     bool hasTarget() const { return hasTarget_; }

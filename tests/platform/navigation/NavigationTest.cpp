@@ -90,6 +90,7 @@ TEST_F(NavigationTest, FollowsTheNearestTargetMarkerAndHidesWithoutOne) {
     auto& near = AddMarker({0, 0, -50});
     tw.Step();
     EXPECT_NEAR(parts.hud->distance(), 50, 0.01f);
+    EXPECT_TRUE(parts.hud->distancePlate->activeSelf()) << "the distance stands on its plate";
     near.SetEnabled(false);
     tw.Step();
     EXPECT_NEAR(parts.hud->distance(), 100, 0.01f);
@@ -97,6 +98,7 @@ TEST_F(NavigationTest, FollowsTheNearestTargetMarkerAndHidesWithoutOne) {
     tw.Step(2);
     EXPECT_FALSE(parts.hud->hasTarget());
     EXPECT_FALSE(parts.hud->distanceText->gameObject().activeSelf());
+    EXPECT_FALSE(parts.hud->distancePlate->activeSelf()) << "no empty plate without a distance";
 }
 
 TEST_F(NavigationTest, AnExplicitTargetWinsOverMarkers) {
