@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "platform/character/CharacterFigure.h"
+#include "platform/character/CharacterRecovery.h"
 #include "platform/character/ThirdPersonCharacter.h"
 
 namespace character {
@@ -24,6 +26,8 @@ ThirdPersonCharacter& BuildCharacter(engine::World& world, std::string name, con
         capsule->SetHeight(design.height);
         capsule->SetCenter(engine::Vector3{0, design.height * 0.5f, 0});
         controller = go.AddComponent<ThirdPersonCharacter>();
+        go.AddComponent<CharacterRecovery>();
+        if (design.figure) BuildCharacterFigure(world, *controller, design.height);
     });
     return *controller;
 }

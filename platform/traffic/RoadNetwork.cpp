@@ -10,11 +10,20 @@ namespace traffic {
 
 PATROL_REFLECT(RoadNetwork) {
     type.readonly("pointCount", &RoadNetwork::pointCount);
+    type.readonly("junctionCount", &RoadNetwork::junctionCount);
 }
+
+namespace {
+float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
+    a.y = b.y = 0;
+    return glm::length(a - b);
+}
+}  // namespace
 
 uint32_t RoadNetwork::AddPoint(const engine::Vector3& position) {
     points_.push_back(position);
     next_.emplace_back();
+    junctionOf_.push_back(FindJunction(position));
     return static_cast<uint32_t>(points_.size() - 1);
 }
 
@@ -40,6 +49,28 @@ std::pair<uint32_t, uint32_t> RoadNetwork::AddStraight(const engine::Vector3& a,
         previous = p;
     }
     return {first, previous};
+}
+
+uint32_t RoadNetwork::FindJunction(const engine::Vector3& position) const {
+    for (uint32_t j = 0; j < junctions_.size(); ++j)
+        if (FlatDistance(position, junctions_[j].centre) <= junctions_[j].radius) return j;
+    return kNone;
+}
+
+uint32_t RoadNetwork::AddJunction(const engine::Vector3& centre, float radius) {
+    if (!(radius > 0)) {
+        engine::Debug::LogError("RoadNetwork: a junction needs a positive radius, not " + std::to_string(radius));
+        return kNone;
+    }
+    junctions_.push_back(Junction{centre, radius, {}});
+    const auto index = static_cast<uint32_t>(junctions_.size() - 1);
+    for (uint32_t p = 0; p < points_.size(); ++p)
+        if (junctionOf_[p] == kNone && FlatDistance(points_[p], centre) <= radius) junctionOf_[p] = index;
+    return index;
+}
+
+uint32_t RoadNetwork::JunctionOf(uint32_t point) const {
+    return point < junctionOf_.size() ? junctionOf_[point] : kNone;
 }
 
 uint32_t RoadNetwork::Next(uint32_t index, std::mt19937& random) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The lanes traffic drives on: a directed graph of lane points. Each lane
-// runs from one point to another; a point may fork into several lanes (a
-// junction), and traffic picks one of them at random.
+// runs from one point to another; a point may fork into several lanes, and
+// traffic picks one of them at random. Junctions are round areas where
+// lanes meet or come close: traffic takes turns through them (JunctionClaims).
 
 #include <cstdint>
 #include <random>
@@ -9,8 +10,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "platform/traffic/JunctionClaims.h"
 
 namespace traffic {
+
+struct Junction {
+    engine::Vector3 centre{0};
+    float radius = 0;
+    JunctionClaims claims;
+};
 
 class RoadNetwork final : public engine::Behaviour {
     PATROL_OBJECT(RoadNetwork, engine::Behaviour);
@@ -23,6 +31,9 @@ class RoadNetwork final : public engine::Behaviour {
     // Points every `spacing` metres from a to b (both ends included), chained
     // into lanes; returns the first and last point.
     std::pair<uint32_t, uint32_t> AddStraight(const engine::Vector3& a, const engine::Vector3& b, float spacing);
+    // Lane points within `radius` (on the ground plane) belong to it; a
+    // radius that is not positive is refused with an error.
+    uint32_t AddJunction(const engine::Vector3& centre, float radius);
 
     size_t pointCount() const { return points_.size(); }
     const engine::Vector3& point(uint32_t index) const { return points_[index]; }
@@ -37,9 +48,19 @@ class RoadNetwork final : public engine::Behaviour {
             for (uint32_t j : next_[i]) fn(points_[i], points_[j]);
     }
 
+    size_t junctionCount() const { return junctions_.size(); }
+    Junction& junction(uint32_t index) { return junctions_[index]; }
+    const Junction& junction(uint32_t index) const { return junctions_[index]; }
+    // The junction a lane point lies in; kNone for none.
+    uint32_t JunctionOf(uint32_t point) const;
+
 private:
+    uint32_t FindJunction(const engine::Vector3& position) const;
+
     std::vector<engine::Vector3> points_;
     std::vector<std::vector<uint32_t>> next_;
+    std::vector<uint32_t> junctionOf_;
+    std::vector<Junction> junctions_;
 };
 
 }  // namespace traffic

@@ -12,6 +12,7 @@ PATROL_REFLECT(TrafficCar) {
     type.field("network", &TrafficCar::network);
     type.field("currentPoint", &TrafficCar::currentPoint);
     type.field("targetSpeed", &TrafficCar::targetSpeed);
+    type.readonly("stuckSeconds", &TrafficCar::stuckSeconds);
 }
 
 void TrafficCar::PlaceAt(uint32_t point) {
@@ -30,7 +31,37 @@ void TrafficCar::PlaceAt(uint32_t point) {
         controller->ResetCar(raised, rotation);
     else
         transform().SetPositionAndRotation(raised, rotation);
+    previousPoint_ = point;
     currentPoint = lanes.empty() ? point : lanes.front();
+    route_.clear();
+    routeFrom_ = currentPoint;
+    stuckSeconds_ = 0;
+}
+
+uint32_t TrafficCar::PointAhead(size_t ahead, std::mt19937& random) {
+    if (!network || currentPoint >= network->pointCount()) return RoadNetwork::kNone;
+    if (routeFrom_ != currentPoint) {
+        // Set from outside (the inspector, the driver): plan again from there.
+        route_.clear();
+        routeFrom_ = currentPoint;
+    }
+    if (ahead == 0) return currentPoint;
+    while (route_.size() < ahead) {
+        const uint32_t from = route_.empty() ? currentPoint : route_.back();
+        const uint32_t next = network->Next(from, random);
+        if (next == RoadNetwork::kNone) return RoadNetwork::kNone;
+        route_.push_back(next);
+    }
+    return route_[ahead - 1];
+}
+
+void TrafficCar::AdvancePoint(std::mt19937& random) {
+    const uint32_t next = PointAhead(1, random);
+    if (next == RoadNetwork::kNone) return;
+    previousPoint_ = currentPoint;
+    route_.erase(route_.begin());
+    currentPoint = next;
+    routeFrom_ = next;
 }
 
 }  // namespace traffic

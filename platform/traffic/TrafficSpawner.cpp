@@ -6,6 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "platform/traffic/CivilianCarModel.h"
 #include "platform/traffic/TrafficAI.h"
 #include "platform/traffic/TrafficCar.h"
 #include "platform/vehicle/CarBuilder.h"
@@ -21,7 +25,10 @@ PATROL_REFLECT(TrafficSpawner) {
     type.field("spawnMinDistance", &TrafficSpawner::spawnMinDistance);
     type.field("spawnMaxDistance", &TrafficSpawner::spawnMaxDistance);
     type.field("despawnDistance", &TrafficSpawner::despawnDistance);
+    type.field("recycleStuckAfter", &TrafficSpawner::recycleStuckAfter);
+    type.field("fallHeight", &TrafficSpawner::fallHeight);
     type.readonly("liveCount", &TrafficSpawner::liveCount);
+    type.readonly("recycledCount", &TrafficSpawner::recycledCount);
     type.method("Refresh", &TrafficSpawner::Refresh);
 }
 
@@ -36,9 +43,14 @@ float FlatDistance(Vector3 a, Vector3 b) {
 
 TrafficCar* BuildTrafficCar(engine::World& world, RoadNetwork* network, int index) {
     TrafficCar* traffic = nullptr;
+    const CivilianLook look = CivilianLookFor(index);
+    const vehicle::CarDesign design = CivilianCarDesign(look.style);
     vehicle::BuildCar(world, "TrafficCar" + std::to_string(index), Vector3{0, -1000, 0}, engine::Quaternion{1, 0, 0, 0},
-                      {}, [&](vehicle::BuiltCar& car) {
+                      design, [&](vehicle::BuiltCar& car) {
                           car.root->SetTag("TrafficCar");
+                          BuildCivilianCarBody(world, look, car.chassis->transform());
+                          for (auto* wheel : car.wheels)
+                              BuildCivilianCarWheel(world, design, *wheel->transform().GetChild(0));
                           car.controller->externalController = true;
                           car.controller->engineRunning = true;
                           car.controller->useNOS = false;
@@ -71,6 +83,27 @@ TrafficCar* TrafficSpawner::MakeCar(int index) {
     return BuildTrafficCar(world(), network.get(), index);
 }
 
+bool TrafficSpawner::Occupied(const TrafficCar& car, uint32_t point) const {
+    const Vector3 at = network->point(point);
+    for (const auto& other : cars_)
+        if (other && other.get() != &car && other->gameObject().activeSelf() &&
+            FlatDistance(other->transform().position(), at) < minimumSpacing)
+            return true;
+    // Anything else with a body there or just down the lane (the player's
+    // car, someone on foot): a car put behind it would only wait.
+    auto& physics = engine::PhysicsWorld::Of(world());
+    uint32_t p = point;
+    for (int ahead = 0; ahead < 3 && p != RoadNetwork::kNone; ++ahead) {
+        for (engine::Collider* collider : physics.OverlapSphere(network->point(p) + Vector3{0, 1.2f, 0}, 4)) {
+            const engine::Rigidbody* body = collider->attachedRigidbody();
+            if (body && &body->gameObject() != &car.gameObject() && !body->GetComponent<TrafficCar>()) return true;
+        }
+        const auto& lanes = network->lanesFrom(p);
+        p = lanes.empty() ? RoadNetwork::kNone : lanes.front();
+    }
+    return false;
+}
+
 bool TrafficSpawner::PlaceCar(TrafficCar& car) {
     if (!network || network->pointCount() == 0 || !spawnCenter) return false;
     const Vector3 centre = spawnCenter->position();
@@ -83,14 +116,7 @@ bool TrafficSpawner::PlaceCar(TrafficCar& car) {
         const Vector3 at = network->point(p);
         const float distance = FlatDistance(at, centre);
         if (distance < spawnMinDistance || distance > spawnMaxDistance) continue;
-        bool crowded = false;
-        for (const auto& other : cars_)
-            if (other && other.get() != &car && other->gameObject().activeSelf() &&
-                FlatDistance(other->transform().position(), at) < minimumSpacing) {
-                crowded = true;
-                break;
-            }
-        if (crowded) continue;
+        if (network->JunctionOf(p) != RoadNetwork::kNone || Occupied(car, p)) continue;
         car.network = network;
         car.PlaceAt(p);
         return true;
@@ -104,11 +130,15 @@ void TrafficSpawner::Refresh() {
     const Vector3 centre = spawnCenter->position();
     for (const auto& car : cars_) {
         engine::GameObject& go = car->gameObject();
+        if (!car->enabled()) continue;  // handed to the player: not traffic's to move
         // A car with nowhere free to go waits out of sight until there is room.
         if (!go.activeSelf()) {
             if (PlaceCar(*car)) go.SetActive(true);
-        } else if (FlatDistance(car->transform().position(), centre) > despawnDistance && !PlaceCar(*car)) {
-            go.SetActive(false);
+        } else {
+            const bool lost = car->stuckSeconds() > recycleStuckAfter || car->transform().position().y < fallHeight;
+            if (!lost && FlatDistance(car->transform().position(), centre) <= despawnDistance) continue;
+            if (lost) ++recycled_;
+            if (!PlaceCar(*car)) go.SetActive(false);
         }
     }
     for (int made = 0; made < spawnsPerPass && static_cast<int>(cars_.size()) < carCount; ++made) {

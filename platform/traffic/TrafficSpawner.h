@@ -1,9 +1,13 @@
 #pragma once
 // Keeps `carCount` traffic cars on the road network around a spawn centre
 // (a transform the game moves with the active camera). Cars that fall beyond
-// `despawnDistance` are recycled onto a free lane point between the spawn
-// distances; missing cars (never made, or destroyed) are made by `factory`.
-// A car that finds no free lane point waits inactive until one frees up.
+// `despawnDistance`, cars stuck for `recycleStuckAfter` seconds and cars
+// that fell below `fallHeight` are
+// recycled onto a free lane point between the spawn distances (outside
+// junctions, clear of other traffic and of anything else with a body, such
+// as the player's car); missing cars (never made, or destroyed) are made by
+// `factory`. A car that finds no free lane point waits inactive until one
+// frees up.
 
 #include <functional>
 #include <vector>
@@ -31,11 +35,14 @@ class TrafficSpawner final : public engine::Behaviour {
     float minimumSpacing = 14;   // metres between a new car and any other
     float checkInterval = 0.5f;  // seconds between passes
     int spawnsPerPass = 4;
+    float recycleStuckAfter = 10;  // seconds
+    float fallHeight = -20;        // a car below this height (off the map) is recycled
     // Makes one traffic car (with TrafficCar, TrafficAI and a vehicle
-    // controller); the default builds a plain car.
+    // controller); the default is BuildTrafficCar.
     std::function<TrafficCar*(engine::World&, int index)> factory;
 
-    size_t liveCount() const;  // cars on the road (made and active)
+    size_t liveCount() const;                        // cars on the road (made and active)
+    int recycledCount() const { return recycled_; }  // cars taken off the road for being stuck or fallen
     const std::vector<engine::Ref<TrafficCar>>& cars() const { return cars_; }
     // One pass now: recycle what is out of range, make up the count.
     void Refresh();
@@ -45,15 +52,17 @@ class TrafficSpawner final : public engine::Behaviour {
 
 private:
     bool PlaceCar(TrafficCar& car);
+    bool Occupied(const TrafficCar& car, uint32_t point) const;
     TrafficCar* MakeCar(int index);
 
     std::vector<engine::Ref<TrafficCar>> cars_;
     float untilCheck_ = 0;
     int made_ = 0;
+    int recycled_ = 0;
 };
 
-// The default traffic car: a vehicle::BuildCar car tagged "TrafficCar" with
-// the three traffic components.
+// The default traffic car: a civilian car (CivilianLookFor(index)) on
+// vehicle::BuildCar, tagged "TrafficCar", with the three traffic components.
 TrafficCar* BuildTrafficCar(engine::World& world, RoadNetwork* network, int index);
 
 }  // namespace traffic

@@ -2,10 +2,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "platform/traffic/JunctionClaims.h"
 #include "platform/traffic/RoadNetwork.h"
 #include "platform/traffic/TrafficAI.h"
 #include "platform/traffic/TrafficCar.h"
 #include "platform/traffic/TrafficSpawner.h"
+#include "platform/vehicle/CarBuilder.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/TestWorld.h"
 
@@ -186,6 +188,126 @@ TEST_F(TrafficTest, CarsWithNoFreeLanePointWaitOffTheRoad) {
             EXPECT_GE(glm::length(a->transform().position() - b->transform().position()), spawner->minimumSpacing);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The player's car, parked (engine off) in the lane.
+vehicle::BuiltCar ParkedPlayerCar(engine::World& world, const Vector3& at) {
+    return vehicle::BuildCar(world, "PlayerCar", at + Vector3{0, 0.4f, 0}, engine::Quaternion{1, 0, 0, 0}, {},
+                             [](vehicle::BuiltCar& car) {
+                                 car.root->SetTag("Player");
+                                 car.controller->externalController = true;
+                             });
+}
+
+float HalfLength(const engine::GameObject& car) {
+    return car.GetComponent<engine::BoxCollider>()->size().z * 0.5f;
+}
+
+struct FollowCase {
+    const char* name;
+    float startGap;  // metres between the bumpers
+};
+
+class StopBehindTest : public TrafficTest, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(StopBehindTest, StopsBehindThePlayersCarAndNeverPushesIt) {
+    network->AddStraight(Vector3{0, 0, -300}, Vector3{0, 0, 300}, 10);
+    auto* traffic = CarAt(10, 45);  // z = -200
+    auto player = ParkedPlayerCar(tw.world(), Vector3{0});
+    const float bumpers = HalfLength(traffic->gameObject()) + HalfLength(*player.root);
+    player.controller->ResetCar(Vector3{0, 0.4f, -200 + bumpers + GetParam().startGap}, engine::Quaternion{1, 0, 0, 0});
+    tw.StepSeconds(1);
+    const Vector3 parked = player.root->transform().position();
+    float closest = 1e9f;
+    for (int i = 0; i < 60 * 20; ++i) {
+        tw.Step();
+        closest = std::min(
+            closest, glm::length(player.root->transform().position() - traffic->transform().position()) - bumpers);
+    }
+    EXPECT_LT(glm::length(player.root->transform().position() - parked), 0.15f) << "pushed the player's car";
+    EXPECT_LT(std::abs(traffic->GetComponent<vehicle::VehicleController>()->speed()), 1);
+    if (GetParam().startGap > 1) {
+        EXPECT_GT(closest, 1.5f) << "came too close";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Approaches, StopBehindTest,
+                         ::testing::Values(FollowCase{"FromFarBehind", 120}, FollowCase{"BumpersTouching", 0.05f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JunctionClaimsTest, WaysThatCrossOrMergeConflictAndOthersDoNot) {
+    using traffic::JunctionMovement;
+    const JunctionMovement eastbound{1, 2, {{-12, 0, -3}, {0, 0, -3}, {12, 0, -3}}};
+    const JunctionMovement westbound{3, 4, {{12, 0, 3}, {0, 0, 3}, {-12, 0, 3}}};
+    const JunctionMovement northbound{5, 6, {{3, 0, -12}, {3, 0, 0}, {3, 0, 12}}};
+    const JunctionMovement rightTurnSouth{7, 8, {{-3, 0, 12}, {-3, 0, 3}, {-12, 0, 3}}};
+    const JunctionMovement mergingWest{9, 4, {{3, 0, 12}, {3, 0, 3}, {-12, 0, 3}}};
+    struct Case {
+        const char* name;
+        const JunctionMovement& a;
+        const JunctionMovement& b;
+        bool crosses;
+    } cases[] = {
+        {"opposite lanes", eastbound, westbound, false},
+        {"crossing", eastbound, northbound, true},
+        {"the same way", eastbound, eastbound, false},
+        {"turns that pass apart", rightTurnSouth, northbound, false},
+        {"merging into one lane", westbound, mergingWest, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(traffic::JunctionClaims::Crosses(c.a, c.b, 3.2f), c.crosses) << c.name;
+        EXPECT_EQ(traffic::JunctionClaims::Crosses(c.b, c.a, 3.2f), c.crosses) << c.name << " (swapped)";
+    }
+}
+
+TEST_F(TrafficTest, CarsMeetingAtACrossroadsTakeTurns) {
+    network->AddStraight(Vector3{-200, 0, 0}, Vector3{200, 0, 0}, 10);
+    network->AddStraight(Vector3{0, 0, -200}, Vector3{0, 0, 200}, 10);
+    network->AddJunction(Vector3{0}, 9);
+    // Both reach the crossing at the same moment, and a third follows the first.
+    auto* east = CarAt(14, 40);    // x = -60
+    auto* north = CarAt(55, 40);   // z = -60
+    auto* behind = CarAt(11, 40);  // x = -90
+    float closest = 1e9f;
+    bool someoneWaited = false;
+    for (int i = 0; i < 60 * 25; ++i) {
+        tw.Step();
+        closest = std::min(closest, Gap(east, north));
+        closest = std::min(closest, Gap(behind, north));
+        for (auto* car : {east, north, behind})
+            someoneWaited = someoneWaited || car->GetComponent<traffic::TrafficAI>()->waitingAtJunction();
+    }
+    EXPECT_TRUE(someoneWaited);
+    EXPECT_GT(closest, 4.5f) << "crossed each other's way";
+    EXPECT_GT(east->transform().position().x, 40);
+    EXPECT_GT(behind->transform().position().x, 20);
+    EXPECT_GT(north->transform().position().z, 40);
+    EXPECT_EQ(network->junction(0).claims.holderCount() + network->junction(0).claims.waitingCount(), 0u)
+        << "every claim let go";
+}
+
+TEST_F(TrafficTest, TheSpawnerRecyclesACarStuckBehindAWall) {
+    network->AddStraight(Vector3{0, 0, 40}, Vector3{0, 0, 300}, 10);
+    auto& wall = tw->CreateGameObject("Wall");
+    wall.transform().SetPosition(Vector3{0, 1, 150});
+    wall.AddComponent<engine::BoxCollider>()->SetSize(Vector3{8, 2, 1});
+    traffic::TrafficSpawner* spawner = nullptr;
+    tw->Construct([&] {
+        auto& centre = tw->CreateGameObject("SpawnCentre");
+        spawner = &tw->Create<traffic::TrafficSpawner>("Traffic");
+        spawner->spawnCenter = engine::Ref<engine::Transform>(&centre.transform());
+        spawner->network = engine::Ref<traffic::RoadNetwork>(network);
+        spawner->carCount = 1;
+        spawner->spawnMaxDistance = 140;  // always behind the wall
+    });
+    tw.StepSeconds(40);
+    ASSERT_EQ(spawner->liveCount(), 1u);
+    EXPECT_GE(spawner->recycledCount(), 1);
+    EXPECT_LT(spawner->cars().front()->stuckSeconds(), spawner->recycleStuckAfter + spawner->checkInterval + 0.1f);
 }
 
 }  // namespace
