@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/maps/MapPreview.h"
 #include "content/menu/MenuScene.h"
 #include "content/sandbox/Sandbox.h"
 #include "content/splash/Splash.h"
@@ -12,6 +13,7 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene("Splash", BuildSplash);
     world.RegisterScene("MenuScene_KT", BuildMenuScene);
     world.RegisterScene("Sandbox", BuildSandbox);
+    maps::RegisterMapPreviews(world);
 }
 
 }  // namespace content

@@ -79,12 +79,12 @@ TEST(PoliceCarDataTest, ABrokenFileNamesTheFileTheFieldAndTheProblem) {
     }
 }
 
-TEST(LevelDataTest, TheCompiledLevelSetsHaveTenLevelsEachInModeOrder) {
+TEST(LevelDataTest, TheCompiledLevelSetsHaveTwentyCityLevelsAndTenOfEveryOtherModeInModeOrder) {
     const std::vector<LevelModeSpec> modes = LoadLevelModes();
     ASSERT_EQ(modes.size(), 4u);
     for (size_t i = 0; i < modes.size(); ++i) {
         EXPECT_EQ(modes[i].mode, static_cast<int>(i));
-        EXPECT_EQ(modes[i].levels, 10);
+        EXPECT_EQ(modes[i].levels, i == 0 ? 20 : 10);
     }
     EXPECT_EQ(modes[1].name, "snow");
     EXPECT_EQ(modes[3].label, "DRIFT");

@@ -1,0 +1,43 @@
+#pragma once
+// A grid of straight two-way roads: the asphalt and its centre markings, and
+// the traffic lanes (one each way, driving on the right) chained through
+// every junction, where a lane forks into every other direction but back.
+
+#include <vector>
+
+#include "content/maps/MapKit.h"
+
+namespace traffic {
+class RoadNetwork;
+}
+
+namespace content::maps {
+
+struct RoadGrid {
+    std::vector<float> xs;  // centre lines of the roads running north-south, ascending
+    std::vector<float> zs;  // centre lines of the roads running east-west, ascending
+    float width = 12;
+    float laneOffset = 3;  // lane centre from the road centre
+    float height = 0;      // the ground the roads lie on
+
+    float minX() const { return xs.front() - width * 0.5f; }
+    float maxX() const { return xs.back() + width * 0.5f; }
+    float minZ() const { return zs.front() - width * 0.5f; }
+    float maxZ() const { return zs.back() + width * 0.5f; }
+};
+
+struct RoadLook {
+    std::shared_ptr<engine::Material> asphalt;
+    std::shared_ptr<engine::Material> markings;
+};
+
+// Draws the roads and returns their lanes (a RoadNetwork under the root).
+traffic::RoadNetwork& BuildRoadGrid(MapKit& kit, const RoadGrid& grid, const RoadLook& look);
+
+// A clockwise loop (seen from above) on the right-hand lanes of the rectangle
+// of roads xs[west]..xs[east], zs[south]..zs[north], a point every `spacing`
+// metres or closer.
+std::vector<engine::Vector3> RingRoute(const RoadGrid& grid, size_t west, size_t east, size_t south, size_t north,
+                                       float spacing = 40);
+
+}  // namespace content::maps

@@ -1,0 +1,144 @@
+// The snowy village: a 4 x 4 grid of snow-covered roads round a frozen lake,
+// wooden houses under white roofs, pine forests, snowbanks at the edge and
+// snow falling. Tyres grip little here.
+
+#include <array>
+#include <cmath>
+
+#include "content/maps/MapBuilders.h"
+#include "content/maps/MapProps.h"
+#include "content/maps/RoadGrid.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/ParticleSystem.h"
+#include "platform/vehicle/WaypointContainer.h"
+
+namespace content::maps {
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+constexpr std::array<float, 4> kRoads{-200, -70, 70, 200};
+constexpr float kRoadWidth = 10;
+constexpr float kEdge = 200 + kRoadWidth / 2 + 7;
+
+Vector3 BlockCentre(size_t i, size_t j) {
+    return {(kRoads[i] + kRoads[i + 1]) / 2, 0, (kRoads[j] + kRoads[j + 1]) / 2};
+}
+
+void House(MapKit& kit, const Vector3& at, float yaw, int style, engine::Transform& parent) {
+    const std::array<Color, 3> walls{{{0.55f, 0.34f, 0.22f, 1}, {0.72f, 0.28f, 0.22f, 1}, {0.80f, 0.72f, 0.55f, 1}}};
+    engine::GameObject& house = kit.Group("House", &parent);
+    house.transform().SetLocalPosition(at);
+    house.transform().SetLocalEulerAngles({0, yaw, 0});
+    kit.Solid("Walls", kit.Surface("building_windows", walls[static_cast<size_t>(style) % 3]),
+              {{0, 3, 0}, {}, {10, 6, 8}}, &house.transform());
+    auto roof = kit.Surface("roof", {0.92f, 0.94f, 0.98f, 1});
+    // A pitched roof: two slabs leaning on each other, eaves just past the walls.
+    for (float side : {-1.0f, 1.0f})
+        kit.Visual("Roof", kit.box(), roof, {{0, 7.55f, side * 2.2f}, {side * 35, 0, 0}, {11, 0.3f, 5.4f}},
+                   &house.transform());
+}
+
+void Village(MapKit& kit, size_t i, size_t j, engine::Transform& parent) {
+    const Vector3 c = BlockCentre(i, j);
+    int n = 0;
+    for (float dx : {-38.0f, 0.0f, 38.0f})
+        for (float dz : {-34.0f, 34.0f}) {
+            House(kit, c + Vector3{dx, 0, dz}, dz > 0 ? 0.0f : 180.0f, static_cast<int>(i + j) + n, parent);
+            Pine(kit, c + Vector3{dx + 12, 0, dz * 0.5f}, 0.8f, true, parent);
+            ++n;
+        }
+}
+
+void Forest(MapKit& kit, size_t i, size_t j, engine::Transform& parent) {
+    const Vector3 c = BlockCentre(i, j);
+    const int seed = static_cast<int>(i * 5 + j);
+    for (int n = 0; n < 26; ++n) {
+        const float x = (Variety(seed * 41 + n, n) - 0.5f) * 104, z = (Variety(n * 7, seed * 29 - n) - 0.5f) * 104;
+        Pine(kit, c + Vector3{x, 0, z}, 0.9f + Variety(n, seed) * 0.8f, Variety(seed, n * 3) < 0.7f, parent);
+    }
+}
+
+void FrozenLake(MapKit& kit, engine::Transform& parent) {
+    const Vector3 c = BlockCentre(1, 1);
+    kit.Visual("Lake", kit.box(), kit.Surface("ice", {0.70f, 0.84f, 0.94f, 1}),
+               {c + Vector3{0, 0.02f, 0}, {}, {96, 0.04f, 96}}, &parent);
+    auto bank = kit.Surface("snow", {0.94f, 0.96f, 1.0f, 1});
+    for (int n = 0; n < 10; ++n) {
+        const float a = static_cast<float>(n) * 0.628f;
+        kit.Solid("Snowdrift", bank,
+                  {c + Vector3{std::cos(a) * 54, 0.5f, std::sin(a) * 54}, {0, -a * 57.3f, 0}, {6, 1.4f, 14}}, &parent);
+    }
+}
+
+void SnowFall(MapKit& kit) {
+    engine::GameObject& snow = kit.Group("SnowFall");
+    snow.transform().SetLocalPosition({0, 12, 0});
+    auto* particles = snow.AddComponent<engine::ParticleSystem>();
+    particles->effect = engine::ParticleEffect::Snow;
+    particles->maxParticles = 1500;
+    particles->startSize = 0.12f;
+    particles->startSpeed = 1.5f;
+    particles->startColor = {1, 1, 1, 0.9f};
+    particles->shapeSize = {80, 24, 80};  // the flakes fall round the camera within this box
+    particles->SetLoop(true);
+    particles->SetDuration(10);
+    particles->SetStartLifetime(8);
+    particles->SetPlayOnAwake(true);
+}
+
+}  // namespace
+
+void BuildSnowMap(MapKit& kit, MapInfo& info) {
+    FlatGround(kit, kEdge + 60, "snow", {0.93f, 0.95f, 0.99f, 1});
+    RoadGrid grid;
+    grid.xs.assign(kRoads.begin(), kRoads.end());
+    grid.zs.assign(kRoads.begin(), kRoads.end());
+    grid.width = kRoadWidth;
+    grid.laneOffset = 2.5f;
+    info.roads = &BuildRoadGrid(
+        kit, grid,
+        {kit.Surface("asphalt", {0.58f, 0.61f, 0.66f, 1}), kit.Surface("road_markings", {0.86f, 0.82f, 0.56f, 1})});
+    engine::GameObject& blocks = kit.Group("Blocks");
+    for (size_t i = 0; i + 1 < kRoads.size(); ++i)
+        for (size_t j = 0; j + 1 < kRoads.size(); ++j) {
+            if (i == 1 && j == 1)
+                FrozenLake(kit, blocks.transform());
+            else if ((i + j) % 2 == 0)
+                Village(kit, i, j, blocks.transform());
+            else
+                Forest(kit, i, j, blocks.transform());
+        }
+    // Beyond the snowbanks, dark forest to the horizon.
+    engine::GameObject& far = kit.Group("FarForest");
+    for (int n = 0; n < 64; ++n) {
+        const float a = static_cast<float>(n) * 0.0982f;
+        const float r = kEdge + 14 + Variety(n, 5) * 30;
+        Pine(kit, {std::cos(a) * r, 0, std::sin(a) * r}, 1.6f + Variety(n, 9), true, far.transform());
+    }
+    kit.Border({-kEdge, 0, -kEdge}, {kEdge, 0, kEdge}, 2.5f, 3.0f, kit.Surface("snow", {0.90f, 0.93f, 0.98f, 1}));
+    SnowFall(kit);
+
+    info.aiRoute = kit.Group("AiRoute").AddComponent<vehicle::WaypointContainer>();
+    info.aiRoute->points = RingRoute(grid, 0, kRoads.size() - 1, 0, kRoads.size() - 1);
+    info.boundsMin = {-kEdge, 0, -kEdge};
+    info.boundsMax = {kEdge, 60, kEdge};
+    info.fallHeight = -10;
+    info.grip = 0.6f;
+
+    kit.Sun({30, 20, 0}, {0.92f, 0.94f, 1.0f, 1}, 0.9f);
+    engine::Atmosphere& air = kit.Atmosphere();
+    air.ambientSky = {0.62f, 0.66f, 0.74f, 1};
+    air.ambientGround = {0.50f, 0.52f, 0.56f, 1};
+    air.fogColor = {0.84f, 0.87f, 0.92f, 1};
+    air.fogStart = 60;
+    air.fogEnd = 360;
+    air.skyZenith = {0.58f, 0.64f, 0.74f, 1};
+    air.skyHorizon = {0.86f, 0.88f, 0.92f, 1};
+    air.cloudCover = 0.9f;
+}
+
+}  // namespace content::maps

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "content/maps/GameMaps.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "platform/traffic/RoadNetwork.h"
+#include "platform/vehicle/WaypointContainer.h"
+#include "support/TestWorld.h"
+
+namespace content_test {
+namespace {
+
+using content::maps::MapId;
+
+TEST(GameMapsTest, MapNamesRoundTripAndUnknownNamesAreRefused) {
+    std::set<std::string_view> names;
+    for (MapId id : content::maps::kAllMaps) {
+        names.insert(content::maps::MapName(id));
+        EXPECT_EQ(content::maps::ParseMapName(content::maps::MapName(id)), id);
+    }
+    EXPECT_EQ(names, (std::set<std::string_view>{"city", "snow", "desert", "stunt", "drift"}));
+    EXPECT_EQ(content::maps::ParseMapName("City"), std::nullopt);
+    EXPECT_EQ(content::maps::ParseMapName(""), std::nullopt);
+}
+
+TEST(GameMapsTest, EveryMapBuildsWithoutAnErrorAndHasGroundInsideItsBounds) {
+    for (MapId id : content::maps::kAllMaps) {
+        SCOPED_TRACE(std::string(content::maps::MapName(id)));
+        testing_support::TestWorld tw;
+        const content::maps::MapInfo info = content::maps::BuildMap(tw.world(), id);
+        tw.Step(2);
+        for (const auto& line : tw.TakeLog()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+        ASSERT_NE(info.root, nullptr);
+        EXPECT_EQ(info.id, id);
+        ASSERT_NE(info.aiRoute, nullptr);
+        EXPECT_GE(info.aiRoute->count(), 8u);
+        EXPECT_LT(info.boundsMin.x, info.boundsMax.x);
+        EXPECT_LT(info.boundsMin.z, info.boundsMax.z);
+        EXPECT_LT(info.fallHeight, info.boundsMax.y);
+        const bool hasTraffic = id == MapId::City || id == MapId::Snow || id == MapId::Desert;
+        EXPECT_EQ(info.roads != nullptr, hasTraffic);
+        if (info.roads) {
+            EXPECT_GT(info.roads->pointCount(), 40u);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace content_test
