@@ -4,12 +4,14 @@
 #include <string>
 
 #include "content/menu/GarageScreens.h"
+#include "content/menu/LockOverlay.h"
 #include "content/menu/MenuPanels.h"
 #include "content/ui/UiBuilders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/boot/IapPanel.h"
 #include "game/frontend/LevelLockingChecker.h"
 #include "game/frontend/LevelSelection_KT.h"
 #include "game/frontend/LockingManager_KT.h"
@@ -35,15 +37,16 @@ struct ModeButton {
     int argument;           // -1: none
     Lock lock;
     int requiredLevel;  // "UNLOCKED_LEVEL" that opens a ByProgress button
+    int rewardKind;     // the rewarded advert that opens a ByRewardFlag button
 };
 constexpr std::array<ModeButton, 7> kModeButtons = {{
-    {"Normal", "CITY", "ChallangeMode", 0, Lock::None, 1},
-    {"Snow", "SNOW", "ChallangeMode", 1, Lock::ByProgress, 21},
-    {"Desert", "DESERT", "ChallangeMode", 2, Lock::ByProgress, 11},
-    {"Stunt", "STUNT", "ChallangeMode", 2, Lock::ByRewardFlag, 1},
-    {"Drift", "DRIFT", "ModeSelected", 3, Lock::ByRewardFlag, 1},
-    {"Chase", "CHASE", "FreeMode", -1, Lock::ByRewardFlag, 1},
-    {"FreeRoam", "FREE ROAM", "FreeMode", -1, Lock::None, 1},
+    {"Normal", "CITY", "ChallangeMode", 0, Lock::None, 1, kNoReward},
+    {"Snow", "SNOW", "ChallangeMode", 1, Lock::ByProgress, 21, kNoReward},
+    {"Desert", "DESERT", "ChallangeMode", 2, Lock::ByProgress, 11, kNoReward},
+    {"Stunt", "STUNT", "ChallangeMode", 2, Lock::ByRewardFlag, 1, 20},
+    {"Drift", "DRIFT", "ModeSelected", 3, Lock::ByRewardFlag, 1, 21},
+    {"Chase", "CHASE", "FreeMode", -1, Lock::ByRewardFlag, 1, 22},
+    {"FreeRoam", "FREE ROAM", "FreeMode", -1, Lock::None, 1, kNoReward},
 }};
 
 constexpr int kColumns = 5;
@@ -59,9 +62,11 @@ engine::GameObject& BuildModeButton(const Levels& l, engine::Transform& window, 
     engine::GameObject& go =
         ui::MakePanel(l.world, mode.name, window, ui::At({0.5f, 0.5f}, at, {250, 130}), palette::kButton);
     go.GetComponent<engine::Image>()->SetSprite("button");
-    if (mode.lock != Lock::None)
-        ui::MakeIcon(l.world, "Lock", go.transform(), ui::At({1, 1}, {-10, -10}, {40, 40}), "lock", palette::kInk);
     ui::MakeText(l.world, "Label", go.transform(), ui::Fill(6), mode.label, 32, palette::kInk);
+    if (mode.lock == Lock::ByProgress)
+        BuildLockOverlay(l.world, go, FinishCityLevels(mode.requiredLevel), kNoReward, nullptr);
+    if (mode.lock == Lock::ByRewardFlag)
+        BuildLockOverlay(l.world, go, kWatchToUnlock, mode.rewardKind, &*l.screen.Modes);
     auto& button = *go.AddComponent<engine::Button>();
     std::optional<engine::Value> argument;
     if (mode.argument >= 0) argument = engine::Value(mode.argument);
@@ -77,6 +82,8 @@ engine::GameObject& BuildModeButton(const Levels& l, engine::Transform& window, 
 void BuildModes(const Levels& l, engine::Transform& canvas) {
     engine::Transform& window = ui::MakeModal(l.world, "Modes", canvas, {900, 520}, "Choose a level set");
     l.screen.Modes = &window.parent()->gameObject();
+    // The locked modes' buttons ask for their adverts through it.
+    l.screen.Modes->AddComponent<IapPanel>();
     for (size_t i = 0; i < kModeButtons.size(); ++i) {
         const bool last = i + 1 == kModeButtons.size();
         const Vector2 at = last

@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "content/menu/LockOverlay.h"
 #include "content/ui/UiBuilders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/boot/CoinBar.h"
+#include "game/boot/IapPanel.h"
 #include "game/frontend/MainMenu_KT.h"
 #include "game/frontend/ModeLock.h"
 
@@ -24,16 +26,17 @@ struct ModeButton {
     int argument;
     const char* flagKey;  // empty: no flag
     int requiredLevel;    // "UNLOCKED_LEVEL" needed
+    int rewardKind;       // the rewarded advert that writes the flag
 };
 
 // The chase mode is free roaming with pursuers, so it starts as free roaming.
 constexpr std::array<ModeButton, 6> kModeButtons = {{
-    {"Normal", "CITY", "ChallangeMode", 0, "", 1},
-    {"Snow", "SNOW", "ChallangeMode", 1, "", 21},
-    {"Desert", "DESERT", "ChallangeMode", 2, "", 11},
-    {"Stunt", "STUNT", "ChallangeMode", 2, "FreeModeLocked", 1},
-    {"Drift", "DRIFT", "ChallangeMode", 3, "DinoModeLocked", 1},
-    {"Chase", "CHASE", "FreeMode", 0, "ChaseModeLocked", 1},
+    {"Normal", "CITY", "ChallangeMode", 0, "", 1, kNoReward},
+    {"Snow", "SNOW", "ChallangeMode", 1, "", 21, kNoReward},
+    {"Desert", "DESERT", "ChallangeMode", 2, "", 11, kNoReward},
+    {"Stunt", "STUNT", "ChallangeMode", 2, "FreeModeLocked", 1, 20},
+    {"Drift", "DRIFT", "ChallangeMode", 3, "DinoModeLocked", 1, 21},
+    {"Chase", "CHASE", "FreeMode", 0, "ChaseModeLocked", 1, 22},
 }};
 
 void BalanceChip(const MenuBuild& build, engine::Transform& window) {
@@ -70,6 +73,8 @@ void BuildModeSelectionPanel(const MenuBuild& build) {
 void BuildModesPanel(const MenuBuild& build) {
     engine::Transform& window = MakeModal(build, "Modes", {940, 580}, "Choose a mode");
     build.menu.Modes = &window.parent()->gameObject();
+    // The locked modes' buttons ask for their adverts through it.
+    build.menu.Modes->AddComponent<IapPanel>();
     BalanceChip(build, window);
     for (size_t i = 0; i < kModeButtons.size(); ++i) {
         const ModeButton& mode = kModeButtons[i];
@@ -77,9 +82,12 @@ void BuildModesPanel(const MenuBuild& build) {
         engine::GameObject& go =
             ui::MakePanel(build.world, mode.name, window, ui::At({0.5f, 0.5f}, at, {260, 150}), palette::kButton);
         go.GetComponent<engine::Image>()->SetSprite("button");
-        // The lock icon is the first child: ModeLock hides it when the mode opens.
-        ui::MakeIcon(build.world, "Lock", go.transform(), ui::At({1, 1}, {-10, -10}, {44, 44}), "lock", palette::kInk);
         ui::MakeText(build.world, "Label", go.transform(), ui::Fill(6), mode.label, 34, palette::kInk);
+        // The first child: ModeLock hides it when the mode opens.
+        const std::string hint = mode.rewardKind != kNoReward ? kWatchToUnlock
+                                 : mode.requiredLevel > 1     ? FinishCityLevels(mode.requiredLevel)
+                                                              : "";
+        BuildLockOverlay(build.world, go, hint, mode.rewardKind, &*build.menu.Modes);
         auto& button = *go.AddComponent<engine::Button>();
         BindMenu(build, button, mode.operation, mode.argument);
         auto& lock = *go.AddComponent<ModeLock>();

@@ -1,0 +1,50 @@
+// A locked mode button says how to open it, on both mode panels; the modes a
+// rewarded advert opens ask for that advert when their lock is pressed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MenuSceneFixture.h"
+#include "engine/ui/Text.h"
+#include "game/boot/Data_KT.h"
+
+namespace content_test {
+namespace {
+
+TEST_F(MenuSceneTest, ALockedModeSaysHowToOpenItAndOffersItsAdvert) {
+    struct Case {
+        const char* mode;
+        const char* hint;
+        int rewardKind;  // -1: the lock only tells
+    };
+    const Case cases[] = {
+        {"Snow", "Finish 20 city levels", -1},      {"Desert", "Finish 10 city levels", -1},
+        {"Stunt", "Watch an advert to unlock", 20}, {"Drift", "Watch an advert to unlock", 21},
+        {"Chase", "Watch an advert to unlock", 22},
+    };
+    for (const char* panel : {"Canvas/Modes/Window/", "LevelCanvas/Modes/Window/"}) {
+        if (std::string(panel) == "Canvas/Modes/Window/") {
+            Click("Canvas/MainButtons/Play");
+            Click("Canvas/ModeSelection/Window/Challenge");
+        } else {
+            Click("Canvas/MainButtons/Levels");
+        }
+        for (const Case& c : cases) {
+            const std::string lock = panel + std::string(c.mode) + "/Lock";
+            SCOPED_TRACE(lock);
+            ASSERT_TRUE(Shown(lock));
+            EXPECT_EQ(At(lock + "/Hint").GetComponent<engine::Text>()->text(), c.hint);
+            Data_KT::AdType = 0;
+            if (c.rewardKind < 0) {
+                EXPECT_NE(Click(lock), "") << "nothing to press";
+            } else {
+                EXPECT_EQ(Click(lock), "");
+                EXPECT_EQ(Data_KT::AdType, c.rewardKind);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace content_test
