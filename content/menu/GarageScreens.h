@@ -18,7 +18,8 @@
 //   LevelCanvas                           levelSelectionCanvas, with LevelSelection_KT
 //   LevelCanvas/TopBar/{Back,Coins}
 //   LevelCanvas/Modes/Window/{Normal,Snow,Desert,Stunt,Drift,Chase,FreeRoam}  (child 0: Lock)
-//   LevelCanvas/{Normal,Snow,Desert,Drift}Levels/Window/{Level1..N,Back}
+//   LevelCanvas/{Normal,Snow,Desert,Drift}Levels/Window/Level1..N
+//   LevelCanvas/TopBar/Back               LevelScreenBack: a level panel, then the screen
 
 #include <string>
 #include <vector>

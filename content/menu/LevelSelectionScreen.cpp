@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/menu/GarageScreens.h"
+#include "content/menu/LevelScreenBack.h"
 #include "content/menu/LockOverlay.h"
 #include "content/menu/MenuPanels.h"
 #include "content/ui/UiBuilders.h"
@@ -101,6 +102,11 @@ void BuildModes(const Levels& l, engine::Transform& canvas) {
     window.Find("FreeRoam")->GetComponent<engine::RectTransform>()->SetSizeDelta({810, 80});
 }
 
+// A locked level names the level that opens it.
+void LockHint(const Levels& l, engine::Transform& parent, int level, const ui::Place& place) {
+    ui::MakeText(l.world, "Hint", parent, place, "Finish " + std::to_string(level - 1), 16, palette::kAccent);
+}
+
 // Children in the order the lock components read them: 0 done mark, 1 lock
 // icon (LockingManager_KT) or current-level mark (LevelLockingChecker),
 // 2 lock overlay, then the number.
@@ -119,9 +125,14 @@ engine::GameObject& BuildLevelButton(const Levels& l, engine::Transform& grid, i
             ui::MakePanel(l.world, "LockOverlay", go.transform(), ui::Fill(), {0.02f, 0.04f, 0.08f, 0.7f});
         overlay.GetComponent<engine::Image>()->SetRaycastTarget(false);
         // Below the number, which is drawn last so it stays readable.
-        ui::MakeIcon(l.world, "Lock", overlay.transform(), ui::At({0.5f, 0}, {0, 6}, {26, 26}), "lock", palette::kInk);
+        ui::MakeIcon(l.world, "Lock", overlay.transform(), ui::At({1, 1}, {-16, -16}, {24, 24}), "lock", palette::kInk);
+        if (level > 1) LockHint(l, overlay.transform(), level, ui::At({0.5f, 0}, {0, 6}, {116, 22}));
     } else {
-        ui::MakeIcon(l.world, "Lock", go.transform(), ui::At({1, 1}, {-22, -22}, {32, 32}), "lock", palette::kInk);
+        engine::Transform& lock =
+            ui::MakeIcon(l.world, "Lock", go.transform(), ui::At({1, 1}, {-22, -22}, {32, 32}), "lock", palette::kInk)
+                .transform();
+        // Hidden with the lock: placed at the foot of the button from the icon's corner.
+        if (level > 1) LockHint(l, lock, level, ui::At({0.5f, 0.5f}, {-38, -70}, {116, 22}));
     }
     ui::MakeText(l.world, "Number", go.transform(), ui::Fill(4), std::to_string(level), 40, palette::kInk);
 
@@ -143,7 +154,7 @@ engine::GameObject& BuildLevelButton(const Levels& l, engine::Transform& grid, i
 engine::GameObject& BuildLevelPanel(const Levels& l, engine::Transform& canvas, const garage::LevelModeSpec& mode) {
     const bool checker = mode.mode != 2;
     const int rows = (mode.levels + kColumns - 1) / kColumns;
-    const float height = 200 + static_cast<float>(rows) * 124;
+    const float height = 130 + static_cast<float>(rows) * 124;
     std::string name = mode.name;  // "snow": "SnowLevels"
     if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     engine::Transform& window =
@@ -154,13 +165,7 @@ engine::GameObject& BuildLevelPanel(const Levels& l, engine::Transform& canvas, 
                          -90 - static_cast<float>(index / kColumns) * 124};
         BuildLevelButton(l, window, level, checker, at);
     }
-    engine::GameObject& panel = window.parent()->gameObject();
-    engine::Button& back =
-        ui::MakeButton(l.world, "Back", window, ui::At({0.5f, 0}, {0, 24}, {240, 60}), "BACK", palette::kQuiet);
-    ui::BindSetActive(back, panel, false);
-    ui::BindSetActive(back, *l.screen.Modes, true);
-    SetModalCancel(window, back);
-    return panel;
+    return window.parent()->gameObject();
 }
 
 }  // namespace
@@ -187,14 +192,16 @@ void BuildLevelSelectionScreen(const ScreensBuild& build, const std::vector<gara
     garage.ls_cointext = &ui::MakeText(build.world, "Coins", bar.transform(), ui::At({1, 0.5f}, {-24, 0}, {150, 48}),
                                        "$0", 30, palette::kInk, engine::TextAlignment::MiddleLeft);
 
-    // Back to the garage from any panel: the level panels close too, since
-    // opening this screen again resets only the first of them.
+    // The screen's one back button, a step at a time (LevelScreenBack.h).
     engine::Button& back = ui::MakeButton(build.world, "Back", bar.transform(), ui::At({0, 0.5f}, {24, 0}, {160, 56}),
                                           "BACK", palette::kQuiet);
-    ui::BindCall(back, garage.gameObject(), "PlayerSelection_KT", "BackFromLevelScreen");
-    for (const auto& panel : screen.Levels) ui::BindSetActive(back, *panel, false);
+    auto& stepBack = *bar.AddComponent<LevelScreenBack>();
+    stepBack.screen = &screen;
+    stepBack.garage = &garage;
+    ui::BindCall(back, bar, "LevelScreenBack", "Back");
     SetCancel(canvas.gameObject(), back);
     SetCancel(*screen.Modes, back);
+    for (const auto& panel : screen.Levels) SetCancel(*panel, back);
 
     engine::GameObject& loading = build.world.CreateGameObject("LevelLoading");
     sceneloader::BuildSceneLoader(build.world, &loading.transform());

@@ -178,8 +178,8 @@ TEST_F(GarageSceneTest, ALevelButtonStoresTheLevelAndAsksForTheGameplayScene) {
     tw.Step(2);
     EXPECT_EQ(tw->activeScene().name, content::kMenuSceneName);
 
-    EXPECT_EQ(Click(levels + "Back"), "");
-    EXPECT_TRUE(Shown("LevelCanvas/Modes"));
+    EXPECT_EQ(Click("LevelCanvas/TopBar/Back"), "");
+    EXPECT_TRUE(Shown("LevelCanvas/Modes")) << "one step back";
     EXPECT_FALSE(Shown("LevelCanvas/NormalLevels"));
     EXPECT_EQ(Click("LevelCanvas/TopBar/Back"), "");
     EXPECT_FALSE(Shown("LevelCanvas"));
