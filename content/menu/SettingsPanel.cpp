@@ -36,12 +36,13 @@ engine::Button& Arrow(const MenuBuild& build, engine::Transform& row, const char
 }
 
 // A row that steps through three choices with "<" and ">"; one mark (a
-// label) per choice, of which the menu shows the current one.
+// label) per choice, of which the menu shows the current one. ">" adds
+// `nextStep` to the stored index, "<" takes it away.
 void StepperRow(const MenuBuild& build, engine::Transform& window, const char* name, const char* label, float top,
                 const char* stepOperation, const std::array<const char*, 3>& choices,
-                const std::array<engine::Ref<engine::GameObject>*, 3>& marks) {
+                const std::array<engine::Ref<engine::GameObject>*, 3>& marks, int nextStep = 1) {
     engine::Transform& row = Row(build, window, name, label, top);
-    BindMenu(build, Arrow(build, row, "Previous", kValueLeft, "arrow_left"), stepOperation, -1);
+    BindMenu(build, Arrow(build, row, "Previous", kValueLeft, "arrow_left"), stepOperation, -nextStep);
     for (size_t i = 0; i < choices.size(); ++i) {
         engine::Text& mark =
             ui::MakeText(build.world, choices[i], row, ui::At({0, 0.5f}, {kValueLeft + 70, 0}, {300, kRowHeight}),
@@ -50,7 +51,7 @@ void StepperRow(const MenuBuild& build, engine::Transform& window, const char* n
         mark.gameObject().SetActive(false);
         *marks[i] = &mark.gameObject();
     }
-    BindMenu(build, Arrow(build, row, "Next", kValueLeft + 384, "arrow_right"), stepOperation, 1);
+    BindMenu(build, Arrow(build, row, "Next", kValueLeft + 384, "arrow_right"), stepOperation, nextStep);
 }
 
 }  // namespace
@@ -60,8 +61,9 @@ void BuildSettingsPanel(const MenuBuild& build) {
     MainMenu_KT& menu = build.menu;
     menu.settingPannel = &window.parent()->gameObject();
 
+    // Quality 0 is the highest: ">" steps the index down, toward a better picture.
     StepperRow(build, window, "Quality", "Graphics", 100, "QualityClick", {"High", "Medium", "Low"},
-               {&menu.HMark, &menu.MMark, &menu.lMark});
+               {&menu.HMark, &menu.MMark, &menu.lMark}, -1);
     StepperRow(build, window, "Controls", "Controls", 184, "ControlClick", {"Arrows", "Steering wheel", "Tilt"},
                {&menu.arrow, &menu.steering, &menu.tild});
 

@@ -66,9 +66,12 @@ TEST_F(MenuSceneTest, SettingsPanelStepsQualityAndControlsAndCloses) {
               At("Canvas/MainButtons/Play").GetComponent<engine::Button>());
 
     EXPECT_EQ(Click("Canvas/Settings/Window/Quality/Next"), "");
+    EXPECT_EQ(PrefsManager::GetGameQuality(), 1) << "the right arrow steps toward higher quality";
+    EXPECT_TRUE(Shown("Canvas/Settings/Window/Quality/Medium"));
+    EXPECT_FALSE(Shown("Canvas/Settings/Window/Quality/Low"));
+    EXPECT_EQ(Click("Canvas/Settings/Window/Quality/Next"), "");
     EXPECT_EQ(PrefsManager::GetGameQuality(), 0);
     EXPECT_TRUE(Shown("Canvas/Settings/Window/Quality/High"));
-    EXPECT_FALSE(Shown("Canvas/Settings/Window/Quality/Low"));
     EXPECT_EQ(Click("Canvas/Settings/Window/Controls/Previous"), "");
     EXPECT_EQ(PrefsManager::GetControlls(), 2);
     EXPECT_TRUE(Shown("Canvas/Settings/Window/Controls/Tilt"));
