@@ -12,13 +12,30 @@
 #include "engine/ui/UiPanel.h"
 #include "game/boot/PrefsManager.h"
 #include "game/frontend/MainMenu_KT.h"
-#include "game/frontend/PlayerSelection_KT.h"
 #include "game/frontend/Main_Menu_Script_Only.h"
+#include "game/frontend/PlayerSelection_KT.h"
 #include "game/frontend/SoundManagerBuilder.h"
 #include "platform/sceneloader/SceneLoaderBuilder.h"
 #include "platform/services/DailyRewards.h"
 
 namespace content {
+namespace {
+
+bool Owned(int car) {
+    return car == 0 || PrefsManager::GetPlayerState(car) != 0;
+}
+
+// A car browsed in the garage and left there unbought is not the player's
+// choice: the menu stands on the chosen car if it is owned, else on the last
+// car bought, and plays with it.
+int ChosenOwnedCar() {
+    int car = PrefsManager::GetSelectedPlayerValue();
+    if (!Owned(car)) car = Owned(PrefsManager::GetLastJeepUnlock()) ? PrefsManager::GetLastJeepUnlock() : 0;
+    PrefsManager::SetSelectedPlayerValue(car);
+    return car;
+}
+
+}  // namespace
 
 void BuildMenuScene(engine::World& world) {
     // The splash's manager normally runs already and this copy removes
@@ -26,7 +43,7 @@ void BuildMenuScene(engine::World& world) {
     frontend::BuildSoundManager(world);
     menu::BuildMenuBackdrop(world);
     const garage::PoliceCarCatalogue cars = garage::LoadPoliceCars();
-    const garage::Showroom showroom = garage::BuildShowroom(world, cars, PrefsManager::GetSelectedPlayerValue());
+    const garage::Showroom showroom = garage::BuildShowroom(world, cars, ChosenOwnedCar());
 
     engine::GameObject& menuObject = world.CreateGameObject("MainMenu");
     auto& mainMenu = *menuObject.AddComponent<MainMenu_KT>();
