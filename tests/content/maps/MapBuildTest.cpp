@@ -6,7 +6,8 @@
 #include "content/maps/GameMaps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "platform/traffic/RoadNetwork.h"
 #include "platform/vehicle/WaypointContainer.h"
 #include "support/TestWorld.h"
@@ -47,6 +48,21 @@ TEST(GameMapsTest, EveryMapBuildsWithoutAnErrorAndHasGroundInsideItsBounds) {
             EXPECT_GT(info.roads->pointCount(), 40u);
         }
     }
+}
+
+// A newcomer tells the maps apart at a glance: each has its own ground.
+TEST(GameMapsTest, EveryMapHasItsOwnGround) {
+    std::set<std::string> grounds;
+    for (MapId id : content::maps::kAllMaps) {
+        testing_support::TestWorld tw;
+        const content::maps::MapInfo info = content::maps::BuildMap(tw.world(), id);
+        engine::Transform* ground = info.root->transform().Find("Ground");
+        ASSERT_NE(ground, nullptr) << content::maps::MapName(id);
+        auto* renderer = ground->gameObject().GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        grounds.insert(renderer->sharedMaterial()->mainTexture());
+    }
+    EXPECT_EQ(grounds, (std::set<std::string>{"grass", "snow", "sand", "water", "asphalt"}));
 }
 
 }  // namespace
