@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -29,7 +30,119 @@ const char* KindOf(const nlohmann::json& j) {
     }
 }
 
+// Builds the value the way nlohmann's own parser does, and in addition knows
+// where in the document it is, to say so in an error, and how deep, to stop early.
+class LimitedBuilder : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit LimitedBuilder(nlohmann::json& root) : root_(root) {}
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t& value) override { return Put(nlohmann::json::binary(std::move(value))); }
+    bool start_object(std::size_t) override { return Open(nlohmann::json::object()); }
+    bool key(string_t& name) override {
+        frames_.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(nlohmann::json::array()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& ex) override {
+        error_ = ex.what();
+        return false;
+    }
+
+    // The problem, with the place it was found; empty when the parse succeeded.
+    std::string Error() const {
+        if (error_.empty()) return {};
+        const std::string where = Where();
+        return where.empty() ? error_ : "at " + where + ": " + error_;
+    }
+
+private:
+    struct Frame {
+        nlohmann::json* container;
+        std::string key;   // the member being read, in an object
+        size_t index = 0;  // the element being read, in a list
+    };
+
+    nlohmann::json* Place(nlohmann::json value) {
+        if (frames_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Frame& frame = frames_.back();
+        if (frame.container->is_object()) return &((*frame.container)[frame.key] = std::move(value));
+        frame.container->push_back(std::move(value));
+        ++frame.index;
+        return &frame.container->back();
+    }
+    bool Put(nlohmann::json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(nlohmann::json container) {
+        if (frames_.size() >= static_cast<size_t>(kMaxJsonDepth)) {
+            error_ = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+            return false;
+        }
+        nlohmann::json* placed = Place(std::move(container));
+        // A list counts its element once it is closed, so the index names it while open.
+        if (frames_.size() > 0 && frames_.back().container->is_array()) --frames_.back().index;
+        frames_.push_back({placed, {}, 0});
+        return true;
+    }
+    bool Close() {
+        frames_.pop_back();
+        if (!frames_.empty() && frames_.back().container->is_array()) ++frames_.back().index;
+        return true;
+    }
+    std::string Where() const {
+        std::string out;
+        for (const Frame& frame : frames_) {
+            if (frame.container->is_object()) {
+                if (frame.key.empty()) break;
+                if (!out.empty()) out += '.';
+                out += frame.key;
+            } else {
+                out += "[" + std::to_string(frame.index) + "]";
+            }
+        }
+        return out;
+    }
+
+    nlohmann::json& root_;
+    std::vector<Frame> frames_;
+    std::string error_;
+};
+
 }  // namespace
+
+nlohmann::json ParseJson(const std::string& text) {
+    nlohmann::json root;
+    LimitedBuilder builder(root);
+    bool ok = false;
+    try {
+        ok = nlohmann::json::sax_parse(text, &builder);
+    } catch (const nlohmann::json::exception& e) {
+        throw DataError(e.what());
+    }
+    if (!ok) throw DataError(builder.Error());
+    return root;
+}
+
+std::string DescribeJson(const nlohmann::json& value) {
+    constexpr size_t kMaxExcerpt = 40;
+    // `replace` keeps invalid UTF-8 from throwing; the depth is bounded by ParseJson.
+    const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() <= kMaxExcerpt) return text;
+    const char* kind = value.is_array() ? "a list, " : value.is_object() ? "an object, " : "";
+    return text.substr(0, kMaxExcerpt) + "... (" + kind + std::to_string(text.size()) + " characters)";
+}
 
 std::string DataNode::Where(const std::string& name) const {
     if (name.empty()) return path_.empty() ? "(top level)" : path_;
@@ -138,8 +251,8 @@ DataFile DataFile::Load(const std::filesystem::path& file) {
 DataFile DataFile::Parse(std::string name, const std::string& text) {
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+        json = ParseJson(text);
+    } catch (const DataError& e) {
         throw DataError(name + ": not valid JSON (" + e.what() + ")");
     }
     if (!json.is_object()) throw DataError(name + ": the top level must be an object, got " + KindOf(json));

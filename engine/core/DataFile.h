@@ -18,6 +18,19 @@ public:
     explicit DataError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// Deeper nesting than this is refused when parsing: printing, copying and freeing
+// a value recurse once per level, and no data file or driver line needs more.
+inline constexpr int kMaxJsonDepth = 64;
+
+// Parses `text` as one JSON value. Throws DataError whose text says what is wrong
+// and where ("at cars[2].price: number overflow ..."): invalid JSON, a number too
+// large for a double, nesting deeper than kMaxJsonDepth.
+nlohmann::json ParseJson(const std::string& text);
+
+// `value` as written, cut short after 40 characters, for an error message. For
+// values from ParseJson, whose depth is bounded.
+std::string DescribeJson(const nlohmann::json& value);
+
 class DataNode {
 public:
     DataNode(std::string file, std::string path, const nlohmann::json& json)

@@ -37,7 +37,7 @@ float Time::timeScale() {
     return t ? t->timeScale : 1;
 }
 void Time::SetTimeScale(float scale) {
-    if (TimeState* t = Current()) t->timeScale = std::max(0.0f, scale);
+    if (TimeState* t = Current()) t->timeScale = SaneTimeScale(scale);
 }
 float Time::fixedDeltaTime() {
     const TimeState* t = Current();

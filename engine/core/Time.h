@@ -3,11 +3,21 @@
 // timeScale; inside FixedUpdate it reads fixedDeltaTime. Unscaled values run on
 // while the time scale is 0.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/Reflection.h"
 
 namespace engine {
+
+// The time scale is kept in [0, kMaxTimeScale] (NaN reads as 0), and a frame runs
+// at most kMaxFixedStepsPerFrame fixed steps, dropping the rest: a frame that
+// owes more physics than it can run would otherwise owe more every frame.
+inline constexpr float kMaxTimeScale = 100;
+inline constexpr int kMaxFixedStepsPerFrame = 50;
+inline float SaneTimeScale(float scale) {
+    return scale > 0 ? std::min(scale, kMaxTimeScale) : 0.0f;
+}
 
 struct TimeState {
     float deltaTime = 0;
@@ -30,7 +40,7 @@ class Time {
     static float deltaTime();
     static float unscaledDeltaTime();
     static float timeScale();
-    static void SetTimeScale(float scale);  // negative values are taken as 0
+    static void SetTimeScale(float scale);  // kept within [0, kMaxTimeScale]
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
     static float time();

@@ -537,6 +537,7 @@ void World::BeginFrameTime() {
     lastClock_ = now;
     const float clamped = static_cast<float>(std::min<double>(real, time_.maximumDeltaTime));
     time_.unscaledDeltaTime = clamped;
+    time_.timeScale = SaneTimeScale(time_.timeScale);
     time_.deltaTime = clamped * time_.timeScale;
     time_.time += time_.deltaTime;
     time_.unscaledTime += clamped;
@@ -548,7 +549,11 @@ void World::RunFixedSteps() {
     fixedAccumulator_ += time_.deltaTime;
     const double step = time_.fixedDeltaTime;
     // The tolerance keeps steps of exactly fixedDeltaTime from being lost to rounding.
-    while (fixedAccumulator_ + 1e-7 >= step) {
+    for (int steps = 0; fixedAccumulator_ + 1e-7 >= step; ++steps) {
+        if (steps == kMaxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0;
+            break;
+        }
         fixedAccumulator_ -= step;
         time_.fixedTime += step;
         time_.inFixedStep = true;

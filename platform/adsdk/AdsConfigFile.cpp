@@ -34,7 +34,7 @@ FillMode ReadFill(const DataNode& node, FillMode fallback) {
     const auto& v = node.json().at("fill");
     if (v.is_boolean()) return v.get<bool>() ? FillMode::Fill : FillMode::NoFill;
     if (v.is_string() && v.get<std::string>() == "neither") return FillMode::Neither;
-    node.Fail("fill", "expected true, false or \"neither\", got " + v.dump());
+    node.Fail("fill", "expected true, false or \"neither\", got " + engine::DescribeJson(v));
 }
 
 FormatBehaviour ReadBehaviour(const DataNode& node, FormatBehaviour b) {

@@ -106,7 +106,7 @@ std::optional<RemoteConfig::Values> RemoteConfig::ReadServer() const {
             else if (v.is_string())
                 out[item.key()] = v.get<std::string>();
             else
-                root.Fail(item.key(), "expected true, false, a number or text, got " + v.dump());
+                root.Fail(item.key(), "expected true, false, a number or text, got " + engine::DescribeJson(v));
         }
         return out;
     } catch (const engine::DataError& e) {
