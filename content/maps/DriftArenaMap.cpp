@@ -38,11 +38,35 @@ void TyreWalls(MapKit& kit) {
     engine::GameObject& group = kit.Group("TyreWalls");
     auto rubber = kit.Surface("barrier", {0.10f, 0.10f, 0.11f, 1});
     auto tyre = engine::shapes::Cylinder(kTyre, 0.4f, 10);
-    const float e = kEdge + kTyre;
+    // The tyres line the inside of the border wall; one box per side stops cars at them.
+    const float e = kEdge - kTyre;
     const Vector3 corners[] = {{-e, 0, -e}, {e, 0, -e}, {e, 0, e}, {-e, 0, e}};
-    for (int n = 0; n < 4; ++n)
-        kit.Visual("TyreWall", TyreStack(*tyre, corners[n], corners[(n + 1) % 4]), rubber, {}, &group.transform());
-    // The tyres are only drawn: the border's walls stop the cars.
+    for (int n = 0; n < 4; ++n) {
+        const Vector3 a = corners[n], b = corners[(n + 1) % 4];
+        kit.Visual("TyreWall", TyreStack(*tyre, a, b), rubber, {}, &group.transform());
+        const Vector3 span = glm::abs(b - a) + Vector3{2 * kTyre, 0, 2 * kTyre};
+        kit.Wall("TyreWallStop", {(a + b) * 0.5f + Vector3{0, 0.5f, 0}, {}, {span.x, 1, span.z}}, &group.transform());
+    }
+}
+
+// Painted circles round the cone rings, one mesh each.
+void DriftCircles(MapKit& kit, engine::Transform& parent) {
+    auto paint = kit.Surface("concrete", {0.96f, 0.96f, 0.96f, 1});
+    constexpr int kSegments = 48;
+    for (float cx : {-70.0f, 70.0f})
+        for (float radius : {12.0f, 24.0f}) {
+            std::vector<engine::shapes::MeshPart> parts;
+            const float length = 2 * 3.14159f * radius / kSegments + 0.1f;
+            for (int n = 0; n < kSegments; ++n) {
+                const float a = 2 * 3.14159f * static_cast<float>(n) / kSegments;
+                engine::Matrix4 m = glm::translate(
+                    engine::Matrix4(1), Vector3{cx + std::cos(a) * radius, 0.012f, 45 + std::sin(a) * radius});
+                m = glm::rotate(m, -a, Vector3{0, 1, 0});
+                m = glm::scale(m, Vector3{0.35f, 0.01f, length});
+                parts.push_back({kit.box().get(), m});
+            }
+            kit.Visual("DriftCircle", engine::shapes::Combine("DriftCircle", parts), paint, {}, &parent);
+        }
 }
 
 void Cones(MapKit& kit) {
@@ -60,7 +84,7 @@ void Island(MapKit& kit) {
     auto kerb = kit.Surface("kerb", {0.86f, 0.16f, 0.14f, 1});
     auto grass = kit.Surface("grass", {0.30f, 0.50f, 0.26f, 1});
     kit.Solid("IslandKerb", kerb, {{0, 0.1f, -10}, {}, {40, 0.2f, 20}}, &group.transform());
-    kit.Visual("IslandLawn", kit.box(), grass, {{0, 0.205f, -10}, {}, {38.4f, 0.01f, 18.4f}}, &group.transform());
+    kit.Visual("IslandLawn", kit.box(), grass, {{0, 0.21f, -10}, {}, {38.4f, 0.04f, 18.4f}}, &group.transform());
     // Apex kerbs inside the two cone circles.
     for (float cx : {-70.0f, 70.0f})
         kit.Solid("ApexKerb", kerb, {{cx, 0.06f, 45}, {0, 45, 0}, {6, 0.12f, 6}}, &group.transform());
@@ -100,20 +124,22 @@ void BuildDriftArenaMap(MapKit& kit, MapInfo& info) {
     kit.Visual("StartLine", kit.box(), paint, {{0, 0.01f, -120}, {}, {30, 0.01f, 0.6f}}, &lines.transform());
     for (float z : {-86.0f, -74.0f})
         kit.Visual("SlalomLane", kit.box(), paint, {{0, 0.01f, z}, {}, {200, 0.01f, 0.3f}}, &lines.transform());
+    DriftCircles(kit, lines.transform());
     TyreWalls(kit);
     Cones(kit);
     Island(kit);
     Floodlights(kit);
     Grandstand(kit);
-    kit.Border({-kEdge, 0, -kEdge}, {kEdge, 0, kEdge}, 0.4f, 0.4f, kit.Surface("kerb", {0.9f, 0.9f, 0.9f, 1}));
+    kit.Border({-kEdge, 0, -kEdge}, {kEdge, 0, kEdge}, 1.1f, 0.6f, kit.Surface("barrier", {0.92f, 0.22f, 0.18f, 1}));
 
     info.aiRoute = kit.Group("AiRoute").AddComponent<vehicle::WaypointContainer>();
     for (float s = -120; s < 120; s += 30) info.aiRoute->points.push_back({s, 0, 120});
     for (float s = 120; s > -120; s -= 30) info.aiRoute->points.push_back({120, 0, s});
     for (float s = 120; s > -120; s -= 30) info.aiRoute->points.push_back({s, 0, -120});
     for (float s = -120; s < 120; s += 30) info.aiRoute->points.push_back({-120, 0, s});
-    info.boundsMin = {-kEdge, 0, -kEdge};
-    info.boundsMax = {kEdge, 40, kEdge};
+    const float inside = kEdge - 2 * kTyre;
+    info.boundsMin = {-inside, 0, -inside};
+    info.boundsMax = {inside, 40, inside};
     info.fallHeight = -10;
     info.grip = 1;
 

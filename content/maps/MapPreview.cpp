@@ -38,7 +38,7 @@ DriveStart StartOf(MapId id) {
         case MapId::Stunt:
             return {{-120, 12.6f, -90}, 90};
         case MapId::DriftArena:
-            return {{0, 0.6f, -120}, 0};
+            return {{-70, 0.6f, 0}, 0};
     }
     return {{0, 0.6f, 0}, 0};
 }

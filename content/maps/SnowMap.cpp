@@ -56,7 +56,7 @@ void Village(MapKit& kit, size_t i, size_t j, engine::Transform& parent) {
 void Forest(MapKit& kit, size_t i, size_t j, engine::Transform& parent) {
     const Vector3 c = BlockCentre(i, j);
     const int seed = static_cast<int>(i * 5 + j);
-    for (int n = 0; n < 26; ++n) {
+    for (int n = 0; n < 40; ++n) {
         const float x = (Variety(seed * 41 + n, n) - 0.5f) * 104, z = (Variety(n * 7, seed * 29 - n) - 0.5f) * 104;
         Pine(kit, c + Vector3{x, 0, z}, 0.9f + Variety(n, seed) * 0.8f, Variety(seed, n * 3) < 0.7f, parent);
     }
