@@ -51,7 +51,9 @@ void BuildTopBar(const Garage& g, engine::Transform& garage, engine::Transform& 
     Bind(g, back, "BackToMainCanvas");
     ui::BindSetActive(back, garage.gameObject(), false);
     SetCancel(garage.gameObject(), back);
-    ui::MakeText(g.world, "Title", t, ui::At({0.5f, 0.5f}, {0, 0}, {400, 56}), "<b>GARAGE</b>", 40, palette::kInk);
+    // Beside the balance: the banner advert takes the middle of the bar.
+    ui::MakeText(g.world, "Title", t, ui::At({1, 0.5f}, {-240, 0}, {240, 56}), "<b>GARAGE</b>", 36, palette::kInk,
+                 engine::TextAlignment::MiddleRight);
     g.selection.coinText = &CoinLabel(g.world, t, ui::At({1, 0.5f}, {-24, 0}, {200, 48}));
     engine::Button& profile =
         ui::MakeButton(g.world, "Profile", t, ui::At({0, 0.5f}, {200, 0}, {160, 56}), "PROFILE", palette::kButton);

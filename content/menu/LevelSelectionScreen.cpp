@@ -185,8 +185,9 @@ void BuildLevelSelectionScreen(const ScreensBuild& build, const std::vector<gara
 
     // The bar comes last, above the panels' shades, so its back button takes presses.
     engine::GameObject& bar = ui::MakePanel(build.world, "TopBar", t, ui::TopBand(72), palette::kPanel);
-    ui::MakeText(build.world, "Title", bar.transform(), ui::At({0.5f, 0.5f}, {0, 0}, {500, 56}), "<b>SELECT LEVEL</b>",
-                 40, palette::kInk);
+    // Beside the balance: the banner advert takes the middle of the bar.
+    ui::MakeText(build.world, "Title", bar.transform(), ui::At({1, 0.5f}, {-240, 0}, {300, 56}), "<b>SELECT LEVEL</b>",
+                 32, palette::kInk, engine::TextAlignment::MiddleRight);
     ui::MakeIcon(build.world, "CoinIcon", bar.transform(), ui::At({1, 0.5f}, {-184, 0}, {40, 40}), "coin",
                  palette::kAccent);
     garage.ls_cointext = &ui::MakeText(build.world, "Coins", bar.transform(), ui::At({1, 0.5f}, {-24, 0}, {150, 48}),
