@@ -140,8 +140,9 @@ void Blocks(MapKit& kit, const CityLook& look) {
         for (int j = 0; j < kRoads - 1; ++j) {
             const Vector3 c = BlockCentre(i, j);
             // The kerb is the slab's rim; the pavement sits on it, a hand's width in.
-            kit.Solid("Kerb", look.kerb, {c + Vector3{0, kKerbHeight / 2, 0}, {}, {kBlock, kKerbHeight, kBlock}},
-                      &group.transform());
+            MapKit::DriveOn(kit.Solid("Kerb", look.kerb,
+                                      {c + Vector3{0, kKerbHeight / 2, 0}, {}, {kBlock, kKerbHeight, kBlock}},
+                                      &group.transform()));
             kit.Visual("Pavement", kit.box(), look.pavement,
                        {c + Vector3{0, kKerbHeight / 2 + 0.005f, 0}, {}, {kBlock - 0.6f, kKerbHeight, kBlock - 0.6f}},
                        &group.transform());

@@ -77,6 +77,7 @@ void Terrain(MapKit& kit) {
     kit.Visual("Dunes", engine::Mesh::Create("DesertDunes", vertices, dunes, {}, uvs),
                kit.Surface("dune", {0.90f, 0.68f, 0.42f, 1}), {}, &ground.transform());
     ground.AddComponent<engine::MeshCollider>()->SetMesh(std::move(vertices), std::move(all));
+    MapKit::DriveOn(ground);
 }
 
 void Canyon(MapKit& kit) {
@@ -100,11 +101,11 @@ void Canyon(MapKit& kit) {
 void LakeBedJumps(MapKit& kit) {
     engine::GameObject& group = kit.Group("Jumps");
     auto ramp = kit.Surface("ramp", {0.95f, 0.60f, 0.16f, 1});
-    // Three kickers in a line heading east, then two heading north.
+    // Three kickers in a line heading east, then two heading south.
     for (float x : {-200.0f, -140.0f, -80.0f})
-        kit.Solid("Jump", ramp, {{x, 1.2f, 125}, {-14, 90, 0}, {9, 0.5f, 12}}, &group.transform());
+        MapKit::DriveOn(kit.Solid("Jump", ramp, {{x, 1.2f, 125}, {-14, 90, 0}, {9, 0.5f, 12}}, &group.transform()));
     for (float z : {60.0f, 180.0f})
-        kit.Solid("Jump", ramp, {{-40, 1.2f, z}, {-14, 0, 0}, {9, 0.5f, 12}}, &group.transform());
+        MapKit::DriveOn(kit.Solid("Jump", ramp, {{-40, 1.2f, z}, {-14, 180, 0}, {9, 0.5f, 12}}, &group.transform()));
 }
 
 void Mesas(MapKit& kit) {

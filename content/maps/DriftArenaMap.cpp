@@ -83,11 +83,11 @@ void Island(MapKit& kit) {
     engine::GameObject& group = kit.Group("Island");
     auto kerb = kit.Surface("kerb", {0.86f, 0.16f, 0.14f, 1});
     auto grass = kit.Surface("grass", {0.30f, 0.50f, 0.26f, 1});
-    kit.Solid("IslandKerb", kerb, {{0, 0.1f, -10}, {}, {40, 0.2f, 20}}, &group.transform());
+    MapKit::DriveOn(kit.Solid("IslandKerb", kerb, {{0, 0.1f, -10}, {}, {40, 0.2f, 20}}, &group.transform()));
     kit.Visual("IslandLawn", kit.box(), grass, {{0, 0.21f, -10}, {}, {38.4f, 0.04f, 18.4f}}, &group.transform());
     // Apex kerbs inside the two cone circles.
     for (float cx : {-70.0f, 70.0f})
-        kit.Solid("ApexKerb", kerb, {{cx, 0.06f, 45}, {0, 45, 0}, {6, 0.12f, 6}}, &group.transform());
+        MapKit::DriveOn(kit.Solid("ApexKerb", kerb, {{cx, 0.06f, 45}, {0, 45, 0}, {6, 0.12f, 6}}, &group.transform()));
 }
 
 void Floodlights(MapKit& kit) {

@@ -36,7 +36,7 @@ std::optional<MapId> ParseMapName(std::string_view name) {
 
 void FlatGround(MapKit& kit, float half, const std::string& texture, const engine::Color& color, float height) {
     kit.Visual("Ground", engine::shapes::Plane(half * 2, half * 2, 16), kit.Surface(texture, color), {{0, height, 0}});
-    kit.Wall("GroundSlab", {{0, height - 2, 0}, {}, {half * 2, 4, half * 2}});
+    MapKit::DriveOn(kit.Wall("GroundSlab", {{0, height - 2, 0}, {}, {half * 2, 4, half * 2}}));
 }
 
 float Variety(int a, int b) {

@@ -73,6 +73,11 @@ engine::GameObject& MapKit::Wall(std::string name, const Place& place, engine::T
     return go;
 }
 
+engine::GameObject& MapKit::DriveOn(engine::GameObject& surface) {
+    surface.SetTag(kDriveOnTag);
+    return surface;
+}
+
 void MapKit::Border(const Vector3& min, const Vector3& max, float height, float thickness,
                     const std::shared_ptr<engine::Material>& material) {
     engine::GameObject& border = Group("Border");

@@ -53,6 +53,13 @@ public:
     // An invisible static box collider.
     engine::GameObject& Wall(std::string name, const Place& place, engine::Transform* parent = nullptr);
 
+    // Tags what cars drive on, so touching it does not end a drift.
+    static engine::GameObject& DriveOn(engine::GameObject& surface);
+    static constexpr const char* kDriveOnTag = "DriftOK";
+    // Props a car knocks over: kinematic until hit ("RigidKine"), when the
+    // drift scorer frees them.
+    static constexpr const char* kKnockOverTag = "RigidKine";
+
     // Walls of `height` and `thickness` standing just outside the rectangle
     // min..max (x and z; their base at min.y), drawn with `material`; they
     // reach up `height` and an invisible collider above stops jumps over them.

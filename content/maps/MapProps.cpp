@@ -42,6 +42,10 @@ void StreetLamp(MapKit& kit, const Vector3& base, float yaw, engine::Transform& 
     kit.Visual("Post", kit.cylinder(), post, {{0, 0, 0}, {}, {0.22f, 7, 0.22f}}, &lamp.transform());
     kit.Visual("Arm", kit.box(), post, {{0, 3.4f, 0.9f}, {}, {0.14f, 0.14f, 1.9f}}, &lamp.transform());
     kit.Visual("Light", kit.box(), light, {{0, 3.28f, 1.7f}, {}, {0.5f, 0.16f, 0.8f}}, &lamp.transform());
+    lamp.SetTag(MapKit::kKnockOverTag);
+    auto* body = lamp.AddComponent<engine::Rigidbody>();
+    body->SetMass(120);
+    body->SetIsKinematic(true);
 }
 
 void TrafficCone(MapKit& kit, const Vector3& base, engine::Transform& parent) {
@@ -49,9 +53,11 @@ void TrafficCone(MapKit& kit, const Vector3& base, engine::Transform& parent) {
     engine::GameObject& cone =
         kit.Visual("Cone", kit.cone(), orange, {base + Vector3{0, 0.36f, 0}, {}, {0.5f, 0.72f, 0.5f}}, &parent);
     cone.AddComponent<engine::BoxCollider>()->SetSize({0.7f, 1, 0.7f});
+    cone.SetTag(MapKit::kKnockOverTag);
     auto* body = cone.AddComponent<engine::Rigidbody>();
     body->SetMass(4);
     body->SetDrag(0.5f);
+    body->SetIsKinematic(true);
 }
 
 }  // namespace content::maps

@@ -96,11 +96,11 @@ void BuildPiece(MapKit& kit, const StuntLook& look, const Side& side, const Piec
             return;
         case Piece::Kicker: {
             const float lift = 1.6f;
-            kit.Solid("Kicker", look.kicker,
-                      {mid + Vector3{0, y + lift / 2, 0},
-                       {-std::atan2(lift, length) * 57.29578f, yaw, 0},
-                       {kWidth - 2, 0.4f, std::sqrt(length * length + lift * lift)}},
-                      &parent);
+            MapKit::DriveOn(kit.Solid("Kicker", look.kicker,
+                                      {mid + Vector3{0, y + lift / 2, 0},
+                                       {-std::atan2(lift, length) * 57.29578f, yaw, 0},
+                                       {kWidth - 2, 0.4f, std::sqrt(length * length + lift * lift)}},
+                                      &parent));
             return;
         }
         case Piece::Chicane:
@@ -113,7 +113,8 @@ void BuildPiece(MapKit& kit, const StuntLook& look, const Side& side, const Piec
         case Piece::Deck:
             break;
     }
-    kit.Solid("Deck", look.deck, {mid + Vector3{0, y - 0.5f, 0}, {pitch, yaw, 0}, {kWidth, 1, slope}}, &parent);
+    MapKit::DriveOn(
+        kit.Solid("Deck", look.deck, {mid + Vector3{0, y - 0.5f, 0}, {pitch, yaw, 0}, {kWidth, 1, slope}}, &parent));
     for (float s : {-1.0f, 1.0f})
         kit.Solid(
             "Rail", look.barrier,
@@ -130,7 +131,8 @@ void Corners(MapKit& kit, const StuntLook& look, engine::Transform& parent) {
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f}) {
             const Vector3 c{sx * kHalfX, 0, sz * kHalfZ};
-            kit.Solid("CornerDeck", look.deck, {c + Vector3{0, kDeck - 0.5f, 0}, {}, {kWidth, 1, kWidth}}, &parent);
+            MapKit::DriveOn(kit.Solid("CornerDeck", look.deck,
+                                      {c + Vector3{0, kDeck - 0.5f, 0}, {}, {kWidth, 1, kWidth}}, &parent));
             kit.Solid("CornerRail", look.barrier,
                       {c + Vector3{sx * (kWidth / 2 + 0.3f), kDeck + 0.5f, 0}, {}, {0.6f, 1.4f, kWidth + 1.2f}},
                       &parent);

@@ -36,6 +36,7 @@ void ExpectDrivable(engine::World& world, const content::maps::MapInfo& info, co
     ASSERT_TRUE(hit.has_value()) << "no ground below";
     EXPECT_NEAR(hit->point.y, p.y, 1.0f) << "the ground is not where the point is";
     EXPECT_GT(hit->point.y, info.fallHeight);
+    EXPECT_EQ(hit->collider->gameObject().tag(), "DriftOK") << "driving here would end a drift";
     for (engine::Collider* c : physics.OverlapSphere(hit->point + Vector3{0, 1.2f, 0}, 1.0f))
         if (!c->attachedRigidbody()) ADD_FAILURE() << "blocked by " << c->gameObject().name();
 }

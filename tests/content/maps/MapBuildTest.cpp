@@ -6,6 +6,7 @@
 #include "content/maps/GameMaps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "platform/traffic/RoadNetwork.h"
@@ -46,6 +47,24 @@ TEST(GameMapsTest, EveryMapBuildsWithoutAnErrorAndHasGroundInsideItsBounds) {
         EXPECT_EQ(info.roads != nullptr, hasTraffic);
         if (info.roads) {
             EXPECT_GT(info.roads->pointCount(), 40u);
+        }
+    }
+}
+
+// Props that move (cones, lamps) wait, kinematic, until a car knocks them
+// over, and say so with their tag; the drift arena has its cones.
+TEST(GameMapsTest, MovablePropsStandStillUntilHit) {
+    for (MapId id : content::maps::kAllMaps) {
+        SCOPED_TRACE(std::string(content::maps::MapName(id)));
+        testing_support::TestWorld tw;
+        content::maps::BuildMap(tw.world(), id);
+        const std::vector<engine::Rigidbody*> bodies = tw->FindObjectsOfType<engine::Rigidbody>();
+        for (const engine::Rigidbody* body : bodies) {
+            EXPECT_TRUE(body->isKinematic()) << body->gameObject().name();
+            EXPECT_EQ(body->gameObject().tag(), "RigidKine") << body->gameObject().name();
+        }
+        if (id == MapId::DriftArena) {
+            EXPECT_GE(bodies.size(), 30u) << "cones";
         }
     }
 }
