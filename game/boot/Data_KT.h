@@ -9,10 +9,10 @@
 //     Data_KT::AdType = 3;                   // set just before the advert
 //     ads->showRewardADsBoth([] { Data_KT::RewardedAdWatched(); });
 //
-// Rewards aimed at other screens' objects reach them by their registered type
-// and operation names (RewardKinds.cpp holds the table), so a reward whose
-// target is not in the running scenes does nothing and logs one line naming
-// the kind and the missing target.
+// Rewards aimed at other screens reach them through the receiver interfaces of
+// RewardReceivers.h (RewardKinds.cpp holds the table), so a reward whose
+// receiver is not in the running scenes does nothing and logs one line naming
+// the kind and the missing receiver.
 
 #include "engine/core/World.h"
 #include "platform/services/Signal.h"

@@ -7,8 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/NumberText.h"
 #include "engine/ui/Text.h"
+#include "game/boot/LevelResults.h"
 #include "game/boot/PrefsManager.h"
-#include "game/boot/SceneTargets.h"
 
 PATROL_REFLECT(MoneyCounterAdd) {
     type.field("rewradMoneyText", &MoneyCounterAdd::rewradMoneyText);
@@ -30,7 +30,6 @@ PATROL_REFLECT(MoneyCounterAdd) {
 
 namespace {
 
-constexpr const char* kLevelManager = "LevelManager_CV";
 constexpr int kFailPenalty = 800;
 
 struct LevelResult {
@@ -39,38 +38,18 @@ struct LevelResult {
     engine::GameObject* vehicle = nullptr;
 };
 
-int IntOf(const engine::Value& value) {
-    return value.is<int64_t>() ? static_cast<int>(value.as<int64_t>()) : 0;
-}
-
-// The level manager belongs to the gameplay screen; it is read by field name.
-// Without one (or without an entry for the level) the reward is 0 rather than
-// a failure that would leave the panel without its buttons.
+// Without a level manager (or without an entry for the level) the reward is 0
+// rather than a failure that would leave the panel without its buttons.
 LevelResult ReadLevelResult() {
-    LevelResult result;
-    engine::Component* manager = boot::FindSceneComponent(kLevelManager, true);
-    if (!manager) {
-        engine::Debug::LogWarning("MoneyCounterAdd: no LevelManager_CV in the scene; the level reward is 0");
-        return result;
-    }
-    const engine::TypeInfo& type = manager->GetType();
+    const boot::LevelResults& results = boot::LevelResults::Find("MoneyCounterAdd", "the level reward is 0");
     const int level = PrefsManager::GetCurrentLevel();
-    if (const auto* field = type.FindField("Reward")) {
-        const engine::Value list = field->get(*manager);
-        const size_t count = list.is<engine::Value::List>() ? list.as<engine::Value::List>().size() : 0;
-        if (level >= 1 && static_cast<size_t>(level) <= count)
-            result.reward = IntOf(list.as<engine::Value::List>()[static_cast<size_t>(level - 1)]);
-        else
-            engine::Debug::LogError("MoneyCounterAdd: level " + std::to_string(level) +
-                                    " has no entry in LevelManager_CV.Reward (" + std::to_string(count) +
-                                    " entries); the level reward is 0");
-    }
-    if (const auto* field = type.FindField("coinsCounter")) result.collected = IntOf(field->get(*manager));
-    if (const auto* field = type.FindField("SelectedPlayer")) {
-        const engine::Value vehicle = field->get(*manager);
-        if (vehicle.is<engine::Ref<engine::Object>>())
-            result.vehicle = dynamic_cast<engine::GameObject*>(vehicle.as<engine::Ref<engine::Object>>().get());
-    }
+    LevelResult result{0, results.CoinsCollected(), results.DrivenVehicle()};
+    if (const auto reward = results.RewardOfLevel(level))
+        result.reward = *reward;
+    else if (results.InScene())
+        engine::Debug::LogError("MoneyCounterAdd: level " + std::to_string(level) + " has no entry in " +
+                                std::string(boot::LevelResults::kImplementedBy) + ".Reward (" +
+                                std::to_string(results.LevelRewards().size()) + " entries); the level reward is 0");
     return result;
 }
 

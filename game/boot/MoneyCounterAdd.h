@@ -1,6 +1,6 @@
 #pragma once
 // The result panels' money counter: when its panel opens it credits the
-// level's reward (from the level manager, reached by name) and the coins
+// level's reward (from the level results, LevelResults.h) and the coins
 // collected in the level, then counts the reward and the new balance up on
 // its two labels, one coin sound per step.
 

@@ -1,8 +1,8 @@
 // Data_KT::RewardedAdWatched: what each reward kind (Data_KT::AdType) grants.
 //
-// Kinds whose target belongs to another screen call it by class and operation
-// name (SceneTargets.h). A target that is not in the running scenes makes the
-// kind do nothing but write one line naming the kind and the target, where a
+// Kinds aimed at another screen reach it through its receiver interface
+// (RewardReceivers.h). A receiver that is not in the running scenes makes the
+// kind do nothing but write one line naming the kind and the receiver, where a
 // direct call would have failed on the missing object.
 
 #include <string>
@@ -12,35 +12,41 @@
 #include "game/boot/Data_KT.h"
 #include "game/boot/MoneyCounterAdd.h"
 #include "game/boot/PrefsManager.h"
-#include "game/boot/SceneTargets.h"
+#include "game/boot/RewardReceivers.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/services/DailyRewards.h"
 
 namespace {
 
-constexpr const char* kHud = "UiManagerObject_CV";
-constexpr const char* kVehicleSelection = "PlayerSelection_KT";
-constexpr const char* kLevelSelection = "LevelSelection_KT";
-constexpr const char* kSpinManager = "SpiningManager";
-// The on-screen driving controls, which keep the nitro state beside the HUD.
-constexpr const char* kNitroControls = "MobileControls";
+using boot::HudRewards;
+
+template <auto operation>
+bool Call(std::string_view who, std::string_view name) {
+    return boot::Deliver(who, operation, name);
+}
 
 struct SceneReward {
     int kind;
-    const char* target;
-    const char* operation;
+    bool (*grant)(std::string_view who, std::string_view operation);
+    const char* operation;  // as the receiver registers it, for the log
     const char* placement;  // null: nothing reported
 };
 
-// Kinds that are one operation of another screen's object, then the report.
+// Kinds that are one operation of another screen, then the report.
 constexpr SceneReward kSceneRewards[] = {
-    {4, kHud, "FullTankWithVideo", nullptr},         {5, kVehicleSelection, "TestDrive", "Get_TestDrive"},
-    {6, "StoreScript", "WatchStatus", nullptr},      {7, kHud, "Next", "Get_NextDrive"},
-    {8, kHud, "trepleReward", "Get_3X_Coins"},       {9, "Payercusmaizationui", "onpencusmIapPanel", "Get_500_Coins"},
-    {10, kHud, "fourReward", "Get_4X_Coins"},        {15, kHud, "fiveReward", "Get_5X_Coins"},
-    {18, "FortuneWheel", "AddSpins", "Get_Spin"},    {19, "FortuneWheel", "GiveDoubleReward", "Get_Double_Coins"},
-    {23, kHud, "sixReward", "Get_6X_Coins"},         {24, kHud, "DoubleReward", "Get_2X_Coins"},
-    {25, "LevelManager_CV", "RepairNow", "Repaire"},
+    {4, &Call<&HudRewards::FullTankWithVideo>, "FullTankWithVideo", nullptr},
+    {5, &Call<&boot::VehicleSelectionRewards::TestDrive>, "TestDrive", "Get_TestDrive"},
+    {6, &Call<&boot::StoreRewards::WatchStatus>, "WatchStatus", nullptr},
+    {7, &Call<&HudRewards::Next>, "Next", "Get_NextDrive"},
+    {8, &Call<&HudRewards::trepleReward>, "trepleReward", "Get_3X_Coins"},
+    {9, &Call<&boot::CustomisationRewards::onpencusmIapPanel>, "onpencusmIapPanel", "Get_500_Coins"},
+    {10, &Call<&HudRewards::fourReward>, "fourReward", "Get_4X_Coins"},
+    {15, &Call<&HudRewards::fiveReward>, "fiveReward", "Get_5X_Coins"},
+    {18, &Call<&boot::WheelRewards::AddSpins>, "AddSpins", "Get_Spin"},
+    {19, &Call<&boot::WheelRewards::GiveDoubleReward>, "GiveDoubleReward", "Get_Double_Coins"},
+    {23, &Call<&HudRewards::sixReward>, "sixReward", "Get_6X_Coins"},
+    {24, &Call<&HudRewards::DoubleReward>, "DoubleReward", "Get_2X_Coins"},
+    {25, &Call<&boot::RepairReward::RepairNow>, "RepairNow", "Repaire"},
 };
 
 std::string Who(int kind) {
@@ -61,7 +67,7 @@ void Report(const char* placement) {
 bool GrantSceneReward(int kind) {
     for (const SceneReward& r : kSceneRewards) {
         if (r.kind != kind) continue;
-        if (boot::CallOnSceneObject(Who(kind), r.target, r.operation) && r.placement) Report(r.placement);
+        if (r.grant(Who(kind), r.operation) && r.placement) Report(r.placement);
         return true;
     }
     return false;
@@ -71,8 +77,7 @@ bool GrantSceneReward(int kind) {
 // is up, redraws its mode buttons.
 void UnlockMode(void (*setFlag)(int)) {
     setFlag(1);
-    if (boot::FindSceneComponent(kLevelSelection, false))
-        boot::CallOnSceneObject(Who(Data_KT::AdType), kLevelSelection, "unlockMode", false);
+    if (auto* screen = boot::FindReceiver<boot::LevelSelectionRewards>(true)) screen->unlockMode();
     Report("Get_Unlockmode");
 }
 
@@ -104,15 +109,17 @@ void DoubleTheDailyReward() {
 }
 
 void RefillNitro() {
-    if (!boot::FindSceneComponent(kHud, true)) {
-        engine::Debug::LogWarning(Who(17) + ": no " + std::string(kHud) + " in the scene, nothing done");
+    auto* hud = boot::FindReceiver<HudRewards>();
+    if (!hud) {
+        engine::Debug::LogWarning(Who(17) + ": no " + std::string(HudRewards::kImplementedBy) +
+                                  " in the scene, nothing done");
         return;
     }
-    boot::CallOnSceneObject(Who(17), kHud, "OnAnyPannelAppear");
+    hud->OnAnyPannelAppear();
     PrefsManager::SetNosCounter(2);
     // The charges are stored whatever happens next; controls missing from the
     // scene read them when they start.
-    boot::CallOnSceneObject(Who(17), kNitroControls, "RefillNitro");
+    boot::Deliver(Who(17), &boot::NitroRefillReward::RefillNitro, "RefillNitro");
     Report("Fill_Nos_With_Video");
 }
 
@@ -128,9 +135,10 @@ void Data_KT::RewardedAdWatched() {
             Report("Get_500_Coins");
             break;
         case 1:
-            if (boot::FindSceneComponent(kSpinManager, false) &&
-                boot::CallOnSceneObject(Who(1), kSpinManager, "SpinNow", false))
+            if (auto* spinner = boot::FindReceiver<boot::CoinSpinReward>(true)) {
+                spinner->SpinNow();
                 Report("Get_Spin_Coins");
+            }
             break;
         case 2:
             AddCoins(1000);
@@ -145,7 +153,7 @@ void Data_KT::RewardedAdWatched() {
         case 16:
             AddCoins(500);
             Report("Get_500_Coins");
-            boot::CallOnSceneObject(Who(16), kVehicleSelection, "OffNoCash");
+            boot::Deliver(Who(16), &boot::VehicleSelectionRewards::OffNoCash, "OffNoCash");
             break;
         case 17:
             RefillNitro();

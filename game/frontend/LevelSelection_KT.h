@@ -13,8 +13,9 @@
 
 #include "engine/core/Task.h"
 #include "engine/core/World.h"
+#include "game/boot/RewardReceivers.h"
 
-class LevelSelection_KT : public engine::Behaviour {
+class LevelSelection_KT : public engine::Behaviour, public boot::LevelSelectionRewards {
     PATROL_OBJECT(LevelSelection_KT, engine::Behaviour);
 
     std::vector<engine::Ref<engine::GameObject>> Levels;  // by level mode
@@ -31,7 +32,7 @@ class LevelSelection_KT : public engine::Behaviour {
 
     // Opens the stunt, drift and chase buttons whose flags are 1; also called
     // when a rewarded advert unlocks one of them.
-    void unlockMode();
+    void unlockMode() override;
     void ChallangeMode(int modselect);  // 0, 1 or 2; anything else does nothing
     void ModeSelected(int modselect);
     void FreeMode();

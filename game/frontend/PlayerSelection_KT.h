@@ -16,6 +16,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiEvent.h"
+#include "game/boot/RewardReceivers.h"
 #include "game/frontend/Specification.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class Text;
 }  // namespace engine
 class filled;
 
-class PlayerSelection_KT : public engine::Behaviour {
+class PlayerSelection_KT : public engine::Behaviour, public boot::VehicleSelectionRewards {
     PATROL_OBJECT(PlayerSelection_KT, engine::Behaviour);
 
     static inline engine::Ref<PlayerSelection_KT> instance;  // set on its first frame
@@ -86,8 +87,8 @@ class PlayerSelection_KT : public engine::Behaviour {
     void UnlockSelectedDog();
     void UnlockDog(int dogVal);
     void Success_purchase();
-    void TestDrive();
-    void OffNoCash();
+    void TestDrive() override;
+    void OffNoCash() override;
     void Offsuccess();
     void Ps_PlayEvent();
     void GoToLevelSelect();

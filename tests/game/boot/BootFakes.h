@@ -1,15 +1,14 @@
 #pragma once
 // Stand-ins for what the boot and economy code talks to: an ads facade that
-// records its calls, and the later screens' classes, registered under their
-// real names with the operations the rewards call. Each records "Class.Op".
-//
-// The names are the real classes' names: this test program must not link
-// those classes as well (the registry refuses a name twice).
+// records its calls, and the screens above, as implementations of the
+// interfaces the economy owns (LevelResults.h, RewardReceivers.h).
 
 #include <string>
 #include <vector>
 
 #include "game/ads/CV_AdsCall.h"
+#include "game/boot/LevelResults.h"
+#include "game/boot/RewardReceivers.h"
 
 namespace boot_test {
 
@@ -55,59 +54,76 @@ class FakeScreen : public engine::Behaviour {
     static inline std::vector<std::string> calls;  // every fake's, in order
 
 protected:
-    void Record(std::string_view type, const char* op) { calls.push_back(std::string(type) + "." + op); }
+    // Out of line: inlined, GCC 12 misreads the concatenation as out of bounds.
+    void Record(std::string_view receiver, const char* op);
 };
 
-#define BOOT_FAKE_OP(Op)        \
-    void Op() {                 \
-        Record(kTypeName, #Op); \
+// Each records "<implementing class>.<operation>".
+#define BOOT_FAKE_OP(Receiver, Op)             \
+    void Op() override {                       \
+        Record(Receiver::kImplementedBy, #Op); \
     }
 
-class UiManagerObject_CV : public FakeScreen {
-    PATROL_OBJECT(UiManagerObject_CV, FakeScreen);
-    BOOT_FAKE_OP(FullTankWithVideo)
-    BOOT_FAKE_OP(Next)
-    BOOT_FAKE_OP(trepleReward)
-    BOOT_FAKE_OP(fourReward)
-    BOOT_FAKE_OP(fiveReward)
-    BOOT_FAKE_OP(sixReward)
-    BOOT_FAKE_OP(DoubleReward)
-    BOOT_FAKE_OP(OnAnyPannelAppear)
+class FakeHud : public FakeScreen, public boot::HudRewards {
+    PATROL_OBJECT(FakeHud, FakeScreen);
+    BOOT_FAKE_OP(HudRewards, FullTankWithVideo)
+    BOOT_FAKE_OP(HudRewards, Next)
+    BOOT_FAKE_OP(HudRewards, trepleReward)
+    BOOT_FAKE_OP(HudRewards, fourReward)
+    BOOT_FAKE_OP(HudRewards, fiveReward)
+    BOOT_FAKE_OP(HudRewards, sixReward)
+    BOOT_FAKE_OP(HudRewards, DoubleReward)
+    BOOT_FAKE_OP(HudRewards, OnAnyPannelAppear)
 };
 
-class StoreScript : public FakeScreen {
-    PATROL_OBJECT(StoreScript, FakeScreen);
-    BOOT_FAKE_OP(WatchStatus)
+class FakeStore : public FakeScreen, public boot::StoreRewards {
+    PATROL_OBJECT(FakeStore, FakeScreen);
+    BOOT_FAKE_OP(StoreRewards, WatchStatus)
 };
 
-class Payercusmaizationui : public FakeScreen {
-    PATROL_OBJECT(Payercusmaizationui, FakeScreen);
-    BOOT_FAKE_OP(onpencusmIapPanel)
+class FakeCustomisation : public FakeScreen, public boot::CustomisationRewards {
+    PATROL_OBJECT(FakeCustomisation, FakeScreen);
+    BOOT_FAKE_OP(CustomisationRewards, onpencusmIapPanel)
 };
 
-class FortuneWheel : public FakeScreen {
-    PATROL_OBJECT(FortuneWheel, FakeScreen);
-    BOOT_FAKE_OP(AddSpins)
-    BOOT_FAKE_OP(GiveDoubleReward)
+class FakeWheel : public FakeScreen, public boot::WheelRewards {
+    PATROL_OBJECT(FakeWheel, FakeScreen);
+    BOOT_FAKE_OP(WheelRewards, AddSpins)
+    BOOT_FAKE_OP(WheelRewards, GiveDoubleReward)
 };
 
-class SpiningManager : public FakeScreen {
-    PATROL_OBJECT(SpiningManager, FakeScreen);
-    BOOT_FAKE_OP(SpinNow)
+class FakeSpinner : public FakeScreen, public boot::CoinSpinReward {
+    PATROL_OBJECT(FakeSpinner, FakeScreen);
+    BOOT_FAKE_OP(CoinSpinReward, SpinNow)
 };
 
-class MobileControls : public FakeScreen {
-    PATROL_OBJECT(MobileControls, FakeScreen);
-    BOOT_FAKE_OP(RefillNitro)
+class FakeNitroControls : public FakeScreen, public boot::NitroRefillReward {
+    PATROL_OBJECT(FakeNitroControls, FakeScreen);
+    BOOT_FAKE_OP(NitroRefillReward, RefillNitro)
 };
 
-// With the fields the result panels' counter reads.
-class LevelManager_CV : public FakeScreen {
-    PATROL_OBJECT(LevelManager_CV, FakeScreen);
+class FakeVehicleSelection : public FakeScreen, public boot::VehicleSelectionRewards {
+    PATROL_OBJECT(FakeVehicleSelection, FakeScreen);
+    BOOT_FAKE_OP(VehicleSelectionRewards, TestDrive)
+    BOOT_FAKE_OP(VehicleSelectionRewards, OffNoCash)
+};
+
+class FakeLevelSelection : public FakeScreen, public boot::LevelSelectionRewards {
+    PATROL_OBJECT(FakeLevelSelection, FakeScreen);
+    BOOT_FAKE_OP(LevelSelectionRewards, unlockMode)
+};
+
+// The level results the result panels' counter reads, and the repair panel.
+class FakeLevelManager : public FakeScreen, public boot::LevelResults, public boot::RepairReward {
+    PATROL_OBJECT(FakeLevelManager, FakeScreen);
     std::vector<int> Reward;
     int coinsCounter = 0;
     engine::Ref<engine::GameObject> SelectedPlayer;
-    BOOT_FAKE_OP(RepairNow)
+
+    const std::vector<int>& LevelRewards() const override { return Reward; }
+    int CoinsCollected() const override { return coinsCounter; }
+    engine::GameObject* DrivenVehicle() const override { return SelectedPlayer.get(); }
+    BOOT_FAKE_OP(RepairReward, RepairNow)
 };
 
 #undef BOOT_FAKE_OP

@@ -35,7 +35,7 @@ class ResultPanel {
 public:
     explicit ResultPanel(std::vector<int> rewards, int collected = 0) {
         tw->Construct([&] {
-            manager = &tw->Create<LevelManager_CV>("LevelManager");
+            manager = &tw->Create<FakeLevelManager>("LevelManager");
             manager->Reward = std::move(rewards);
             manager->coinsCounter = collected;
             car = tw->CreateGameObject("PlayerCar").AddComponent<engine::Rigidbody>();
@@ -62,7 +62,7 @@ public:
     Shown& shown(size_t label) { return watches[label]->shown; }
 
     TestWorld tw;
-    LevelManager_CV* manager = nullptr;
+    FakeLevelManager* manager = nullptr;
     engine::Rigidbody* car = nullptr;
     engine::GameObject* panel = nullptr;
     MoneyCounterAdd* counter = nullptr;

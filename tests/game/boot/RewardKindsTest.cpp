@@ -6,12 +6,8 @@
 
 #include "BootTestSupport.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/boot/MoneyCounterAdd.h"
 #include "game/boot/PrefsManager.h"
-#include "game/frontend/LevelSelection_KT.h"
-#include "game/frontend/PlayerSelection_KT.h"
 #include "platform/services/DailyRewards.h"
 #include "support/TestWorld.h"
 
@@ -31,19 +27,13 @@ struct Key {
     int value;
 };
 
-// What a reward visibly did to the garage or the level-selection screen.
-enum class Seen { Nothing, TestDrive, NoCashClosed, StuntOpen, DriftOpen, ChaseOpen };
-
 struct KindCase {
     int kind;
     int coins;              // change of the balance
     Calls calls;            // operations of the fake screens, in order
     const char* placement;  // reported, or null
     std::vector<Key> keys = {};
-    Seen seen = Seen::Nothing;
 };
-
-constexpr int kBrowsedVehicle = 2;  // the garage's cursor, on a locked car
 
 std::string Label(int kind) {
     return kind < 0 ? "minus" + std::to_string(-kind) : std::to_string(kind);
@@ -55,15 +45,16 @@ public:
     EveryScreen() {
         PrefsManager::SetCurrentLevel(1);
         tw->Construct([&] {
-            auto& manager = tw->Create<LevelManager_CV>("LevelManager");
+            auto& manager = tw->Create<FakeLevelManager>("LevelManager");
             manager.Reward = {kLevelReward};
-            for (auto* screen : std::initializer_list<engine::Component*>{
-                     &tw->Create<UiManagerObject_CV>("Hud"), &tw->Create<StoreScript>("Store"),
-                     &tw->Create<Payercusmaizationui>("Customise"), &tw->Create<FortuneWheel>("Wheel"),
-                     &tw->Create<SpiningManager>("Spinner"), &tw->Create<MobileControls>("Controls")})
-                (void)screen;
-            BuildGarage();
-            BuildLevelSelection();
+            tw->Create<FakeHud>("Hud");
+            tw->Create<FakeStore>("Store");
+            tw->Create<FakeCustomisation>("Customise");
+            tw->Create<FakeWheel>("Wheel");
+            tw->Create<FakeSpinner>("Spinner");
+            tw->Create<FakeNitroControls>("Controls");
+            tw->Create<FakeVehicleSelection>("Selection");
+            tw->Create<FakeLevelSelection>("Levels");
             rewards = &services::BuildDailyRewardsPanel(tw.world(), nullptr);
             counter = &tw->Create<MoneyCounterAdd>("Complete");
         });
@@ -72,63 +63,14 @@ public:
         rewards->OpenPanel();
         analytics::AnalyticsServices::Of(tw.world()).playerStats().Initialize();
         tw.Step();
-        garage->selectedPlayerValue = kBrowsedVehicle;
         RewardPlacements(tw.world());
         tw.TakeLog();
         FakeScreen::calls.clear();
     }
 
-    // Checks the garage and the level-selection screen show `seen` and nothing else.
-    void ExpectSeen(Seen seen) const {
-        EXPECT_EQ(levelCanvas->activeSelf(), seen == Seen::TestDrive) << "level selection opened by the test drive";
-        EXPECT_EQ(PrefsManager::GetSelectedPlayerValue(), seen == Seen::TestDrive ? kBrowsedVehicle : 0);
-        EXPECT_EQ(PrefsManager::GetPlayerState(kBrowsedVehicle), 0) << "a test drive buys nothing";
-        EXPECT_EQ(notCash->activeSelf(), seen != Seen::NoCashClosed);
-        EXPECT_EQ(stunt.IsOpen(), seen == Seen::StuntOpen);
-        EXPECT_EQ(drift.IsOpen(), seen == Seen::DriftOpen);
-        EXPECT_EQ(chase.IsOpen(), seen == Seen::ChaseOpen);
-    }
-
     TestWorld tw;
     services::DailyRewards* rewards = nullptr;
     MoneyCounterAdd* counter = nullptr;
-
-private:
-    struct ModeButton {
-        engine::GameObject* lock = nullptr;
-        engine::Button* button = nullptr;
-        bool IsOpen() const { return !lock->activeSelf() && button->enabled(); }
-    };
-
-    void BuildGarage() {
-        garage = &tw->Create<PlayerSelection_KT>("Selection");
-        notCash = &tw->CreateGameObject("NotCash", &garage->transform());
-        levelCanvas = &tw->CreateGameObject("LevelSelection", &garage->transform());
-        levelCanvas->SetActive(false);
-        garage->notCash = notCash;
-        garage->levelSelectionCanvas = levelCanvas;
-    }
-
-    void BuildLevelSelection() {
-        auto& screen = tw->Create<LevelSelection_KT>("Levels");
-        auto modeButton = [&](const char* name) {
-            engine::GameObject& go = tw->CreateGameObject(name, &screen.transform());
-            ModeButton mode{&tw->CreateGameObject("Lock", &go.transform()), go.AddComponent<engine::Button>()};
-            mode.button->SetEnabled(false);
-            return mode;
-        };
-        stunt = modeButton("Stunt");
-        drift = modeButton("Drift");
-        chase = modeButton("Chase");
-        screen.stuntmode = &stunt.button->gameObject();
-        screen.Driftmode = &drift.button->gameObject();
-        screen.ChaseMode = &chase.button->gameObject();
-    }
-
-    PlayerSelection_KT* garage = nullptr;
-    engine::GameObject* notCash = nullptr;
-    engine::GameObject* levelCanvas = nullptr;
-    ModeButton stunt, drift, chase;
 };
 
 class RewardKinds : public ::testing::TestWithParam<KindCase> {
@@ -148,7 +90,6 @@ TEST_P(RewardKinds, GrantsItsRewardWithEveryScreenPresent) {
 
     EXPECT_EQ(PrefsManager::GetCoinsValue() - kStartCoins, c.coins);
     EXPECT_EQ(FakeScreen::calls, c.calls);
-    scene.ExpectSeen(c.seen);
     EXPECT_EQ(RewardPlacements(scene.tw.world()),
               c.placement ? std::vector<std::string>{c.placement} : std::vector<std::string>{});
     for (const Key& key : c.keys) EXPECT_EQ(Prefs::GetInt(key.name, -1), key.value) << key.name;
@@ -166,47 +107,46 @@ const char* const kHud = "UiManagerObject_CV.";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RewardKinds,
-    ::testing::Values(
-        KindCase{0, 500, {}, "Get_500_Coins"}, KindCase{1, 0, {"SpiningManager.SpinNow"}, "Get_Spin_Coins"},
-        KindCase{2, 1000, {}, "Get_1000_Coins"}, KindCase{3, kLevelReward, {}, "Get_2X_Coins"},
-        KindCase{4, 0, {std::string(kHud) + "FullTankWithVideo"}, nullptr},
-        KindCase{5, 0, {}, "Get_TestDrive", {}, Seen::TestDrive}, KindCase{6, 0, {"StoreScript.WatchStatus"}, nullptr},
-        KindCase{7, 0, {std::string(kHud) + "Next"}, "Get_NextDrive"},
-        KindCase{8, 0, {std::string(kHud) + "trepleReward"}, "Get_3X_Coins"},
-        KindCase{9, 0, {"Payercusmaizationui.onpencusmIapPanel"}, "Get_500_Coins"},
-        KindCase{10, 0, {std::string(kHud) + "fourReward"}, "Get_4X_Coins"}, KindCase{11, 0, {}, nullptr},
-        KindCase{12, 0, {}, nullptr}, KindCase{13, 0, {}, nullptr}, KindCase{14, kDailyClaim, {}, "Get_2X_Coins"},
-        KindCase{15, 0, {std::string(kHud) + "fiveReward"}, "Get_5X_Coins"},
-        KindCase{16, 500, {}, "Get_500_Coins", {}, Seen::NoCashClosed},
-        KindCase{17,
-                 0,
-                 {std::string(kHud) + "OnAnyPannelAppear", "MobileControls.RefillNitro"},
-                 "Fill_Nos_With_Video",
-                 {{"NosCounter", 2}}},
-        KindCase{18, 0, {"FortuneWheel.AddSpins"}, "Get_Spin"},
-        KindCase{19, 0, {"FortuneWheel.GiveDoubleReward"}, "Get_Double_Coins"},
-        KindCase{20,
-                 0,
-                 {},
-                 "Get_Unlockmode",
-                 {{"FreeModeLocked", 1}, {"DinoModeLocked", -1}, {"ChaseModeLocked", -1}},
-                 Seen::StuntOpen},
-        KindCase{21,
-                 0,
-                 {},
-                 "Get_Unlockmode",
-                 {{"FreeModeLocked", -1}, {"DinoModeLocked", 1}, {"ChaseModeLocked", -1}},
-                 Seen::DriftOpen},
-        KindCase{22,
-                 0,
-                 {},
-                 "Get_Unlockmode",
-                 {{"FreeModeLocked", -1}, {"DinoModeLocked", -1}, {"ChaseModeLocked", 1}},
-                 Seen::ChaseOpen},
-        KindCase{23, 0, {std::string(kHud) + "sixReward"}, "Get_6X_Coins"},
-        KindCase{24, 0, {std::string(kHud) + "DoubleReward"}, "Get_2X_Coins"},
-        KindCase{25, 0, {"LevelManager_CV.RepairNow"}, "Repaire"}, KindCase{26, 0, {}, nullptr},
-        KindCase{-1, 0, {}, nullptr}),
+    ::testing::Values(KindCase{0, 500, {}, "Get_500_Coins"},
+                      KindCase{1, 0, {"SpiningManager.SpinNow"}, "Get_Spin_Coins"},
+                      KindCase{2, 1000, {}, "Get_1000_Coins"}, KindCase{3, kLevelReward, {}, "Get_2X_Coins"},
+                      KindCase{4, 0, {std::string(kHud) + "FullTankWithVideo"}, nullptr},
+                      KindCase{5, 0, {"PlayerSelection_KT.TestDrive"}, "Get_TestDrive"},
+                      KindCase{6, 0, {"StoreScript.WatchStatus"}, nullptr},
+                      KindCase{7, 0, {std::string(kHud) + "Next"}, "Get_NextDrive"},
+                      KindCase{8, 0, {std::string(kHud) + "trepleReward"}, "Get_3X_Coins"},
+                      KindCase{9, 0, {"Payercusmaizationui.onpencusmIapPanel"}, "Get_500_Coins"},
+                      KindCase{10, 0, {std::string(kHud) + "fourReward"}, "Get_4X_Coins"}, KindCase{11, 0, {}, nullptr},
+                      KindCase{12, 0, {}, nullptr}, KindCase{13, 0, {}, nullptr},
+                      KindCase{14, kDailyClaim, {}, "Get_2X_Coins"},
+                      KindCase{15, 0, {std::string(kHud) + "fiveReward"}, "Get_5X_Coins"},
+                      KindCase{16, 500, {"PlayerSelection_KT.OffNoCash"}, "Get_500_Coins"},
+                      KindCase{17,
+                               0,
+                               {std::string(kHud) + "OnAnyPannelAppear", "MobileControls.RefillNitro"},
+                               "Fill_Nos_With_Video",
+                               {{"NosCounter", 2}}},
+                      KindCase{18, 0, {"FortuneWheel.AddSpins"}, "Get_Spin"},
+                      KindCase{19, 0, {"FortuneWheel.GiveDoubleReward"}, "Get_Double_Coins"},
+                      KindCase{20,
+                               0,
+                               {"LevelSelection_KT.unlockMode"},
+                               "Get_Unlockmode",
+                               {{"FreeModeLocked", 1}, {"DinoModeLocked", -1}, {"ChaseModeLocked", -1}}},
+                      KindCase{21,
+                               0,
+                               {"LevelSelection_KT.unlockMode"},
+                               "Get_Unlockmode",
+                               {{"FreeModeLocked", -1}, {"DinoModeLocked", 1}, {"ChaseModeLocked", -1}}},
+                      KindCase{22,
+                               0,
+                               {"LevelSelection_KT.unlockMode"},
+                               "Get_Unlockmode",
+                               {{"FreeModeLocked", -1}, {"DinoModeLocked", -1}, {"ChaseModeLocked", 1}}},
+                      KindCase{23, 0, {std::string(kHud) + "sixReward"}, "Get_6X_Coins"},
+                      KindCase{24, 0, {std::string(kHud) + "DoubleReward"}, "Get_2X_Coins"},
+                      KindCase{25, 0, {"LevelManager_CV.RepairNow"}, "Repaire"}, KindCase{26, 0, {}, nullptr},
+                      KindCase{-1, 0, {}, nullptr}),
     [](const auto& info) { return Label(info.param.kind); });
 
 struct AbsentCase {
@@ -227,8 +167,8 @@ TEST_P(RewardKindsWithoutTargets, DoNothingButNameTheMissingTarget) {
     const AbsentCase& c = GetParam();
     TestWorld tw;
     tw->Construct([&] {
-        tw->Create<SpiningManager>("Spinner").gameObject().SetActive(false);
-        tw->Create<LevelSelection_KT>("Levels").gameObject().SetActive(false);
+        tw->Create<FakeSpinner>("Spinner").gameObject().SetActive(false);
+        tw->Create<FakeLevelSelection>("Levels").gameObject().SetActive(false);
     });
     analytics::AnalyticsServices::Of(tw.world()).playerStats().Initialize();
     tw.TakeLog();
@@ -289,7 +229,7 @@ TEST(RewardKindRepeats, ASecondAdvertGrantsTheSameKindAgainButDoublesADailyClaim
 TEST(RewardKindNitro, StoresTheChargesEvenWithoutTheControls) {
     EconomyReset reset;
     TestWorld tw;
-    tw->Create<UiManagerObject_CV>("Hud");
+    tw->Create<FakeHud>("Hud");
     PrefsManager::SetNosCounter(0);
     Data_KT::AdType = 17;
     Data_KT::RewardedAdWatched();
