@@ -1,0 +1,31 @@
+# Fails when one of the files listed in FILES includes a game folder other than
+# FOLDER and those in USES, or anything of content/ or app/; touches STAMP
+# otherwise. Run by the build (game/GameFolders.cmake).
+
+cmake_minimum_required(VERSION 3.25)
+
+file(STRINGS ${FILES} files)
+set(allowed ${FOLDER} ${USES})
+set(errors)
+foreach(file ${files})
+  if(NOT EXISTS ${file})
+    continue()
+  endif()
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(game|content|app)/")
+  foreach(line ${lines})
+    string(REGEX MATCH "\"((game|content|app)/([^/\"]*)[^\"]*)\"" _ "${line}")
+    set(header ${CMAKE_MATCH_1})
+    set(layer ${CMAKE_MATCH_2})
+    set(used ${CMAKE_MATCH_3})
+    if(layer STREQUAL "game" AND used IN_LIST allowed)
+      continue()
+    endif()
+    file(RELATIVE_PATH shown ${ROOT} ${file})
+    list(APPEND errors "${shown} includes ${header}, but game/${FOLDER} builds only on: ${USES}")
+  endforeach()
+endforeach()
+if(errors)
+  string(REPLACE ";" "\n  " text "${errors}")
+  message(FATAL_ERROR "Include outside the declared dependencies (game/CMakeLists.txt):\n  ${text}")
+endif()
+file(TOUCH ${STAMP})
