@@ -184,7 +184,7 @@ PlayerSelection_KT& BuildGarageScreen(const ScreensBuild& build, const garage::P
     BuildOverlays(build, selection);
 
     engine::GameObject& loading = build.world.CreateGameObject("GarageLoading");
-    sceneloader::BuildSceneLoader(build.world, &loading.transform());
+    AddLoaderAds(sceneloader::BuildSceneLoader(build.world, &loading.transform()));
     loading.SetActive(false);
     selection.LOADING = &loading;
     return selection;

@@ -205,7 +205,7 @@ void BuildLevelSelectionScreen(const ScreensBuild& build, const std::vector<gara
     for (const auto& panel : screen.Levels) SetCancel(*panel, back);
 
     engine::GameObject& loading = build.world.CreateGameObject("LevelLoading");
-    sceneloader::BuildSceneLoader(build.world, &loading.transform());
+    AddLoaderAds(sceneloader::BuildSceneLoader(build.world, &loading.transform()));
     loading.SetActive(false);
     screen.loading = &loading;
     screen.AdBrakepanel = garage.AdBrakepanel;

@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPanel.h"
+#include "game/boot/SceneLoaderAds.h"
 #include "game/frontend/MainMenu_KT.h"
+#include "platform/sceneloader/SceneLoader.h"
 
 namespace content::menu {
 
@@ -127,6 +129,10 @@ void BuildCoinGainFlyer(engine::World& world, engine::Transform& overlays,
     auto& flyer = *overlays.gameObject().AddComponent<CoinGainFlyer>();
     flyer.label = &gain;
     flyer.targets = std::move(balances);
+}
+
+void AddLoaderAds(sceneloader::SceneLoader& loader) {
+    loader.gameObject().AddComponent<SceneLoaderAds>();
 }
 
 void BuildRewardedMessage(const MenuBuild& build) {

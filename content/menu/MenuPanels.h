@@ -16,6 +16,9 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
+namespace sceneloader {
+class SceneLoader;
+}
 
 namespace content::menu {
 
@@ -49,6 +52,8 @@ void BuildModesPanel(const MenuBuild& build);
 void BuildSettingsPanel(const MenuBuild& build);
 void BuildExitDialog(const MenuBuild& build);
 void BuildRewardedMessage(const MenuBuild& build);
+// Every scene loader gets the loading screen's advert handling.
+void AddLoaderAds(sceneloader::SceneLoader& loader);
 // "+N" flying to the first of `balances` on screen whenever the balance grows.
 void BuildCoinGainFlyer(engine::World& world, engine::Transform& overlays,
                         std::vector<engine::Ref<engine::Text>> balances);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiPanel.h"
+#include "game/boot/DailyRewardsDouble.h"
 #include "game/boot/PrefsManager.h"
 #include "game/frontend/MainMenu_KT.h"
 #include "game/frontend/Main_Menu_Script_Only.h"
@@ -72,13 +73,15 @@ void BuildMenuScene(engine::World& world) {
 
     services::DailyRewards& rewards = services::BuildDailyRewardsPanel(world, &canvas.transform());
     mainMenu.dailyRewards = &rewards;
+    // "Claim x2" asks for the rewarded advert that doubles the claim.
+    rewards.gameObject().AddComponent<DailyRewardsDouble>();
     ui::BindCall(dailyRewardButton, rewards.gameObject(), "DailyRewards", "OpenPanel");
     // The rewards panel is a modal of its own: Esc closes it.
     rewards.panel->AddComponent<engine::UiPanel>();
     menu::SetCancel(*rewards.panel,
                     *rewards.panel->transform().Find("Window/Close")->gameObject().GetComponent<engine::Button>());
 
-    sceneloader::BuildSceneLoader(world, nullptr);
+    menu::AddLoaderAds(sceneloader::BuildSceneLoader(world, nullptr));
 }
 
 }  // namespace content
