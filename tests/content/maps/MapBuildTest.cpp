@@ -51,6 +51,24 @@ TEST(GameMapsTest, EveryMapBuildsWithoutAnErrorAndHasGroundInsideItsBounds) {
     }
 }
 
+// Traffic never reaches a dead end, and the AI loop runs along the lanes.
+TEST(GameMapsTest, RoadNetworksHaveNoDeadEndsAndTheAiLoopFollowsTheLanes) {
+    for (MapId id : {MapId::City, MapId::Snow, MapId::Desert}) {
+        SCOPED_TRACE(std::string(content::maps::MapName(id)));
+        testing_support::TestWorld tw;
+        const content::maps::MapInfo info = content::maps::BuildMap(tw.world(), id);
+        const traffic::RoadNetwork& roads = *info.roads;
+        for (uint32_t p = 0; p < roads.pointCount(); ++p) {
+            ASSERT_FALSE(roads.lanesFrom(p).empty()) << "dead end at point " << p;
+        }
+        for (size_t i = 0; i < info.aiRoute->count(); ++i) {
+            const engine::Vector3 at = info.aiRoute->PointAt(i);
+            EXPECT_LT(glm::length(roads.point(roads.Nearest(at)) - at), 6)
+                << "route point " << i << " is off the lanes";
+        }
+    }
+}
+
 // Props that move (cones, lamps) wait, kinematic, until a car knocks them
 // over, and say so with their tag; the drift arena has its cones.
 TEST(GameMapsTest, MovablePropsStandStillUntilHit) {
