@@ -203,9 +203,9 @@ void BuildCityMap(MapKit& kit, MapInfo& info) {
     grid.laneOffset = 3;
     // The strip between the outer roads and the wall is pavement too.
     kit.Visual("EdgePavement", kit.box(), look.pavement, {{0, 0.005f, 0}, {}, {kEdge * 2, 0.01f, kEdge * 2}});
-    info.roads = &BuildRoadGrid(
-        kit, grid,
-        {kit.Surface("asphalt", {0.22f, 0.22f, 0.24f, 1}), kit.Surface("road_markings", {0.95f, 0.95f, 0.90f, 1})});
+    info.roads = &BuildRoadGrid(kit, grid,
+                                {kit.Surface("asphalt", {0.22f, 0.22f, 0.24f, 1}),
+                                 kit.Surface("road_markings", {0.22f, 0.22f, 0.24f, 1}), nullptr});
     Blocks(kit, look);
     Outskirts(kit, look);
     kit.Border({-kEdge, 0, -kEdge}, {kEdge, 0, kEdge}, 1.2f, 1.0f, kit.Surface("barrier", {0.82f, 0.80f, 0.76f, 1}));

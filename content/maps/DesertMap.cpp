@@ -141,9 +141,9 @@ void BuildDesertMap(MapKit& kit, MapInfo& info) {
     grid.xs.assign(kRoads.begin(), kRoads.end());
     grid.zs.assign(kRoads.begin(), kRoads.end());
     grid.width = kRoadWidth;
-    info.roads = &BuildRoadGrid(
-        kit, grid,
-        {kit.Surface("asphalt", {0.36f, 0.33f, 0.30f, 1}), kit.Surface("road_markings", {0.95f, 0.85f, 0.30f, 1})});
+    info.roads = &BuildRoadGrid(kit, grid,
+                                {kit.Surface("asphalt", {0.36f, 0.33f, 0.30f, 1}),
+                                 kit.Surface("road_markings", {0.36f, 0.33f, 0.30f, 1}), nullptr});
     Canyon(kit);
     LakeBedJumps(kit);
     Mesas(kit);

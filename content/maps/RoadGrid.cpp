@@ -33,33 +33,32 @@ struct Junction {
     std::vector<std::pair<uint32_t, Heading>> in, out;
 };
 
+// Each stretch between junctions is one box, so its painted lines end at the
+// junctions; the junctions themselves are plain asphalt.
 void DrawRoads(MapKit& kit, const RoadGrid& grid, const RoadLook& look) {
     engine::GameObject& group = kit.Group("Roads");
-    const float y = grid.height;
-    const float spanX = grid.maxX() - grid.minX(), spanZ = grid.maxZ() - grid.minZ();
-    const float midX = (grid.maxX() + grid.minX()) * 0.5f, midZ = (grid.maxZ() + grid.minZ()) * 0.5f;
-    // East-west and north-south asphalt at slightly different heights, so the
-    // junctions do not flicker.
-    for (float z : grid.zs)
-        kit.Visual("RoadEW", kit.box(), look.asphalt, {{midX, y + 0.01f, z}, {}, {spanX, 0.02f, grid.width}},
-                   &group.transform());
+    const float y = grid.height, w = grid.width;
+    const auto& stretch = look.markedRoad ? look.markedRoad : look.asphalt;
     for (float x : grid.xs)
-        kit.Visual("RoadNS", kit.box(), look.asphalt, {{x, y + 0.014f, midZ}, {}, {grid.width, 0.02f, spanZ}},
-                   &group.transform());
+        for (float z : grid.zs)
+            kit.Visual("Junction", kit.box(), look.asphalt, {{x, y + 0.012f, z}, {}, {w, 0.02f, w}},
+                       &group.transform());
+    auto draw = [&](const Vector3& centre, float length, bool alongX) {
+        const Vector3 size = alongX ? Vector3{length, 0.02f, w} : Vector3{w, 0.02f, length};
+        kit.Visual("Road", kit.box(), stretch, {centre + Vector3{0, y + 0.01f, 0}, {}, size}, &group.transform());
+        if (look.centreLine)
+            kit.Visual("CentreLine", kit.box(), look.centreLine,
+                       {centre + Vector3{0, y + 0.026f, 0},
+                        {},
+                        alongX ? Vector3{length, 0.01f, 0.3f} : Vector3{0.3f, 0.01f, length}},
+                       &group.transform());
+    };
     for (float z : grid.zs)
-        for (size_t i = 0; i + 1 < grid.xs.size(); ++i) {
-            const float length = grid.xs[i + 1] - grid.xs[i] - grid.width;
-            kit.Visual("Markings", kit.box(), look.markings,
-                       {{(grid.xs[i] + grid.xs[i + 1]) * 0.5f, y + 0.026f, z}, {0, 90, 0}, {0.3f, 0.01f, length}},
-                       &group.transform());
-        }
+        for (size_t i = 0; i + 1 < grid.xs.size(); ++i)
+            draw({(grid.xs[i] + grid.xs[i + 1]) * 0.5f, 0, z}, grid.xs[i + 1] - grid.xs[i] - w, true);
     for (float x : grid.xs)
-        for (size_t j = 0; j + 1 < grid.zs.size(); ++j) {
-            const float length = grid.zs[j + 1] - grid.zs[j] - grid.width;
-            kit.Visual("Markings", kit.box(), look.markings,
-                       {{x, y + 0.026f, (grid.zs[j] + grid.zs[j + 1]) * 0.5f}, {}, {0.3f, 0.01f, length}},
-                       &group.transform());
-        }
+        for (size_t j = 0; j + 1 < grid.zs.size(); ++j)
+            draw({x, 0, (grid.zs[j] + grid.zs[j + 1]) * 0.5f}, grid.zs[j + 1] - grid.zs[j] - w, false);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// A grid of straight two-way roads: the asphalt and its centre markings, and
+// A grid of straight two-way roads: the asphalt and its painted lines, and
 // the traffic lanes (one each way, driving on the right) chained through
 // every junction, where a lane forks into every other direction but back.
 
@@ -27,8 +27,9 @@ struct RoadGrid {
 };
 
 struct RoadLook {
-    std::shared_ptr<engine::Material> asphalt;
-    std::shared_ptr<engine::Material> markings;
+    std::shared_ptr<engine::Material> asphalt;     // junctions, and stretches without a marked road
+    std::shared_ptr<engine::Material> markedRoad;  // stretches with their lines painted on ("road_markings"); optional
+    std::shared_ptr<engine::Material> centreLine;  // a painted strip down the middle of each stretch; optional
 };
 
 // Draws the roads and returns their lanes (a RoadNetwork under the root).

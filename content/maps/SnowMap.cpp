@@ -99,9 +99,9 @@ void BuildSnowMap(MapKit& kit, MapInfo& info) {
     grid.zs.assign(kRoads.begin(), kRoads.end());
     grid.width = kRoadWidth;
     grid.laneOffset = 2.5f;
-    info.roads = &BuildRoadGrid(
-        kit, grid,
-        {kit.Surface("asphalt", {0.58f, 0.61f, 0.66f, 1}), kit.Surface("road_markings", {0.86f, 0.82f, 0.56f, 1})});
+    info.roads = &BuildRoadGrid(kit, grid,
+                                {kit.Surface("asphalt", {0.58f, 0.61f, 0.66f, 1}), nullptr,
+                                 kit.Surface("road_markings", {0.86f, 0.82f, 0.56f, 1})});
     engine::GameObject& blocks = kit.Group("Blocks");
     for (size_t i = 0; i + 1 < kRoads.size(); ++i)
         for (size_t j = 0; j + 1 < kRoads.size(); ++j) {
