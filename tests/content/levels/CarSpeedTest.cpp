@@ -18,14 +18,20 @@ struct FlatOutRun {
     float distance = 0;  // metres from the start
 };
 
-// The starter car as the garage gives it, flat out along a straight road.
+// The starter car (Policecar1) as the gameplay scene sets it up: 1.3 t,
+// 0.36 m wheels, capped at 195 km/h; flat out along a straight road.
 FlatOutRun FlatOut(MapId map, const Vector3& from, float yaw, double seconds) {
     testing_support::TestWorld tw;
     const content::maps::MapInfo info = content::maps::BuildMap(tw.world(), map);
-    auto car = vehicle::BuildCar(tw.world(), "Car", from, engine::math::Euler(Vector3{0, yaw, 0}), {},
+    vehicle::CarDesign design;
+    design.mass = 1300;
+    design.wheelRadius = 0.36f;
+    design.mountHeight = 0.5f;
+    auto car = vehicle::BuildCar(tw.world(), "Car", from, engine::math::Euler(Vector3{0, yaw, 0}), design,
                                  [&](vehicle::BuiltCar& c) {
                                      c.controller->externalController = true;
                                      c.controller->engineRunning = true;
+                                     c.controller->maxSpeed = 195;
                                      for (auto* wheel : c.wheels) wheel->friction *= info.grip;
                                  });
     tw.StepSeconds(0.5);
@@ -41,14 +47,14 @@ FlatOutRun FlatOut(MapId map, const Vector3& from, float yaw, double seconds) {
 }
 
 // The level time limits assume 15 m/s (54 km/h) on average along a route:
-// about a third of what the car does on a straight, leaving the rest for
-// corners, junctions and traffic.
+// about a third of the 148 km/h the car reaches in 15 s on a straight, leaving
+// the rest for corners, junctions and traffic.
 TEST(CarSpeedTest, TheStarterCarOnARoadIsFastEnoughForTheTimeLimits) {
     const FlatOutRun city = FlatOut(MapId::City, {-37, 0.6f, -270}, 0, 15);
-    EXPECT_GT(city.topSpeed, 150);
-    EXPECT_GT(city.distance, 420) << "over 28 m/s on average from a standing start";
+    EXPECT_GT(city.topSpeed, 140);
+    EXPECT_GT(city.distance, 380) << "over 25 m/s on average from a standing start";
     const FlatOutRun snow = FlatOut(MapId::Snow, {-67.5f, 0.6f, -190}, 0, 12);
-    EXPECT_GT(snow.topSpeed, 110) << "low grip slows the start, not the straight";
+    EXPECT_GT(snow.topSpeed, 105) << "low grip slows the start, not the straight";
     EXPECT_GT(snow.distance, 180) << "snow levels allow 12 m/s on average: 144 m in 12 s";
 }
 
