@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Atmosphere.h"
+#include "engine/render/MeshShapes.h"
 #include "platform/traffic/RoadNetwork.h"
 #include "platform/vehicle/WaypointContainer.h"
 
@@ -171,6 +172,41 @@ void Blocks(MapKit& kit, const CityLook& look) {
         }
 }
 
+// Zebra crossings on every road into every junction, one mesh for the city.
+void Crossings(MapKit& kit, const RoadGrid& grid) {
+    std::vector<engine::shapes::MeshPart> stripes;
+    const float w = grid.width, out = w / 2 + 2.5f;
+    auto stripe = [&](float x, float z, bool alongX) {
+        const Vector3 size = alongX ? Vector3{3, 0.01f, 0.6f} : Vector3{0.6f, 0.01f, 3};
+        stripes.push_back({kit.box().get(), glm::scale(glm::translate(engine::Matrix4(1), {x, 0.026f, z}), size)});
+    };
+    for (size_t i = 0; i < grid.xs.size(); ++i)
+        for (size_t j = 0; j < grid.zs.size(); ++j) {
+            const float x = grid.xs[i], z = grid.zs[j];
+            for (float across = -w / 2 + 1; across < w / 2 - 0.5f; across += 1.6f) {
+                if (i + 1 < grid.xs.size()) stripe(x + out, z + across, true);
+                if (i > 0) stripe(x - out, z + across, true);
+                if (j + 1 < grid.zs.size()) stripe(x + across, z + out, false);
+                if (j > 0) stripe(x + across, z - out, false);
+            }
+        }
+    kit.Visual("Crossings", engine::shapes::Combine("Crossings", stripes),
+               kit.Surface("concrete", {0.93f, 0.93f, 0.90f, 1}), {});
+}
+
+// Plane trees along the two avenues either side of the plaza.
+void AvenueTrees(MapKit& kit) {
+    engine::GameObject& group = kit.Group("AvenueTrees");
+    for (float avenue : {RoadAt(3), RoadAt(4)})
+        for (int j = 0; j < kRoads - 1; ++j)
+            for (float along : {-20.0f, 0.0f, 20.0f})
+                for (float side : {-1.0f, 1.0f}) {
+                    const float z = RoadAt(j) + kSpacing / 2 + along;
+                    if (std::abs(z) < 34 && std::abs(avenue) < 50 && side * avenue < 0) continue;  // the plaza's own
+                    Tree(kit, {avenue + side * (kRoadWidth / 2 + 2.2f), kKerbHeight, z}, 0.8f, group.transform());
+                }
+}
+
 // Behind the wall: a ring of pavement and tall buildings, so the edge of the
 // district looks like more city rather than the end of the world.
 void Outskirts(MapKit& kit, const CityLook& look) {
@@ -206,7 +242,9 @@ void BuildCityMap(MapKit& kit, MapInfo& info) {
     info.roads = &BuildRoadGrid(kit, grid,
                                 {kit.Surface("asphalt", {0.22f, 0.22f, 0.24f, 1}),
                                  kit.Surface("road_markings", {0.22f, 0.22f, 0.24f, 1}), nullptr});
+    Crossings(kit, grid);
     Blocks(kit, look);
+    AvenueTrees(kit);
     Outskirts(kit, look);
     kit.Border({-kEdge, 0, -kEdge}, {kEdge, 0, kEdge}, 1.2f, 1.0f, kit.Surface("barrier", {0.82f, 0.80f, 0.76f, 1}));
 
