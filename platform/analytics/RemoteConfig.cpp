@@ -95,24 +95,27 @@ std::optional<RemoteConfig::Values> RemoteConfig::ReadServer() const {
     if (serverFile_.empty() || !std::filesystem::exists(serverFile_, ec)) return std::nullopt;
     try {
         const engine::DataFile data = engine::DataFile::Load(serverFile_);
-        const engine::DataNode root = data.root();
-        Values out;
-        for (const auto& item : root.json().items()) {
-            const auto& v = item.value();
-            if (v.is_boolean())
-                out[item.key()] = v.get<bool>() ? "true" : "false";
-            else if (v.is_number())
-                out[item.key()] = v.dump();
-            else if (v.is_string())
-                out[item.key()] = v.get<std::string>();
-            else
-                root.Fail(item.key(), "expected true, false, a number or text, got " + engine::DescribeJson(v));
-        }
-        return out;
+        return ParseServerValues(data.root());
     } catch (const engine::DataError& e) {
         log_.Write(engine::LogLevel::Error, std::string(e.what()) + "; the remote configuration fetch failed");
         return std::nullopt;
     }
+}
+
+RemoteConfig::Values RemoteConfig::ParseServerValues(const engine::DataNode& root) {
+    Values out;
+    for (const auto& item : root.json().items()) {
+        const auto& v = item.value();
+        if (v.is_boolean())
+            out[item.key()] = v.get<bool>() ? "true" : "false";
+        else if (v.is_number())
+            out[item.key()] = v.dump();
+        else if (v.is_string())
+            out[item.key()] = v.get<std::string>();
+        else
+            root.Fail(item.key(), "expected true, false, a number or text, got " + engine::DescribeJson(v));
+    }
+    return out;
 }
 
 void RemoteConfig::ActivateAsync(std::function<void(bool activated)> done) {

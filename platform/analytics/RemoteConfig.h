@@ -22,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "platform/adsdk/CallbackThread.h"
 #include "platform/adsdk/SdkClock.h"
@@ -72,8 +73,12 @@ public:
     void Flush(double now) { thread_.Flush(now); }
     std::thread::id threadId() const { return thread_.id(); }
 
-private:
     using Values = std::map<std::string, std::string>;
+    // The values of a server document as texts; throws engine::DataError naming
+    // the field that is not true, false, a number or text.
+    static Values ParseServerValues(const engine::DataNode& root);
+
+private:
     enum class FetchPath { Cache, Throttled, Server };
     struct Fetch {
         FetchPath path;
