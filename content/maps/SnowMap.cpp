@@ -34,23 +34,36 @@ void House(MapKit& kit, const Vector3& at, float yaw, int style, engine::Transfo
     house.transform().SetLocalPosition(at);
     house.transform().SetLocalEulerAngles({0, yaw, 0});
     kit.Solid("Walls", kit.Surface("building_windows", walls[static_cast<size_t>(style) % 3]),
-              {{0, 3, 0}, {}, {10, 6, 8}}, &house.transform());
+              {{0, 3.5f, 0}, {}, {14, 7, 10}}, &house.transform());
     auto roof = kit.Surface("roof", {0.92f, 0.94f, 0.98f, 1});
     // A pitched roof: two slabs leaning on each other, eaves just past the walls.
     for (float side : {-1.0f, 1.0f})
-        kit.Visual("Roof", kit.box(), roof, {{0, 7.55f, side * 2.2f}, {side * 35, 0, 0}, {11, 0.3f, 5.4f}},
+        kit.Visual("Roof", kit.box(), roof, {{0, 8.92f, side * 2.75f}, {side * 35, 0, 0}, {15, 0.3f, 6.7f}},
                    &house.transform());
 }
 
+void Snowman(MapKit& kit, const Vector3& at, engine::Transform& parent) {
+    auto snow = kit.Surface("snow", {0.97f, 0.98f, 1.0f, 1});
+    engine::GameObject& man = kit.Wall("Snowman", {at + Vector3{0, 1.4f, 0}, {}, {1.8f, 2.8f, 1.8f}}, &parent);
+    kit.Visual("Base", kit.sphere(), snow, {{0, -0.6f, 0}, {}, Vector3{2.2f}}, &man.transform());
+    kit.Visual("Body", kit.sphere(), snow, {{0, 0.6f, 0}, {}, Vector3{1.6f}}, &man.transform());
+    kit.Visual("Head", kit.sphere(), snow, {{0, 1.55f, 0}, {}, Vector3{1.0f}}, &man.transform());
+    kit.Visual("Nose", kit.cone(), kit.Surface("cone", {1.0f, 0.5f, 0.1f, 1}),
+               {{0, 1.55f, 0.6f}, {90, 0, 0}, {0.16f, 0.4f, 0.16f}}, &man.transform());
+}
+
+// Two rows of houses facing a lamp-lit street, a snowman on the green.
 void Village(MapKit& kit, size_t i, size_t j, engine::Transform& parent) {
     const Vector3 c = BlockCentre(i, j);
     int n = 0;
-    for (float dx : {-38.0f, 0.0f, 38.0f})
-        for (float dz : {-34.0f, 34.0f}) {
-            House(kit, c + Vector3{dx, 0, dz}, dz > 0 ? 0.0f : 180.0f, static_cast<int>(i + j) + n, parent);
-            Pine(kit, c + Vector3{dx + 12, 0, dz * 0.5f}, 0.8f, true, parent);
+    for (float dx : {-42.0f, -14.0f, 14.0f, 42.0f})
+        for (float dz : {-30.0f, 30.0f}) {
+            House(kit, c + Vector3{dx, 0, dz}, dz > 0 ? 180.0f : 0.0f, static_cast<int>(i + j) + n, parent);
+            Pine(kit, c + Vector3{dx + 7, 0, dz * 1.6f}, 0.8f, true, parent);
             ++n;
         }
+    for (float dx : {-28.0f, 0.0f, 28.0f}) StreetLamp(kit, c + Vector3{dx, 0, -8}, 180, parent);
+    Snowman(kit, c + Vector3{6, 0, 4}, parent);
 }
 
 void Forest(MapKit& kit, size_t i, size_t j, engine::Transform& parent) {
