@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 
@@ -170,11 +171,34 @@ void ParticleField::Build(const engine::RenderSystem& system, const engine::Came
     for (const engine::ParticleSystem* effect : system.particleSystems())
         most += static_cast<size_t>(ParticleCount(effect->maxParticles, share));
     blended_.reserve(most);
-    glowing_.reserve(most);
+    glowing_.reserve(most + system.lights().size());
     for (const engine::ParticleSystem* effect : system.particleSystems()) {
         if (!effect->isPlaying() && !effect->isPaused()) continue;
         if (!camera.Draws(effect->gameObject().layer())) continue;
         Add(*effect, camera, ParticleCount(effect->maxParticles, share));
+    }
+    AddLampGlows(system, camera);
+}
+
+void ParticleField::AddLampGlows(const engine::RenderSystem& system, const engine::Camera& camera) {
+    const engine::Transform& view = camera.transform();
+    const Vector3 eye = view.position(), right = view.right(), up = view.up(), forward = view.forward();
+    for (const engine::Light* light : system.lights()) {
+        if (light->type() == engine::LightType::Directional || light->intensity() <= 0) continue;
+        if (light->range() > kLampRange) continue;
+        if (!camera.Draws(light->gameObject().layer())) continue;
+        const float size =
+            std::clamp(0.15f + 0.08f * light->range(), 0.2f, 0.6f) * std::sqrt(std::min(light->intensity(), 2.0f));
+        const Vector3 lamp = light->transform().position();
+        // Drawn a little toward the eye, so the lamp's own housing does not cut the glow in half.
+        const Vector3 toEye = glm::length(eye - lamp) > 1e-3f ? glm::normalize(eye - lamp) : -forward;
+        InstanceData instance;
+        instance.model = engine::Matrix4(engine::Vector4(right * size, 0), engine::Vector4(up * size, 0),
+                                         engine::Vector4(forward, 0), engine::Vector4(lamp + toEye * (0.3f * size), 1));
+        const engine::Color c = light->color();
+        instance.color = {c.r, c.g, c.b, std::min(1.0f, 0.6f * light->intensity())};
+        instance.params = {static_cast<float>(SurfacePattern::Particle), 0, 0, 0};
+        glowing_.push_back(instance);
     }
 }
 

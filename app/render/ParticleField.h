@@ -6,6 +6,11 @@
 // replays. Smoke, dust and snow blend over the scene; sparks, fire and the
 // flash of an explosion add light to it.
 //
+// Lamp-sized point and spot lights (a range of at most kLampRange), which
+// light nothing in this renderer, show as a glow at their lamp, so a brake
+// light is seen to be on; larger ones stand for a scene's lighting rig and
+// show nothing.
+//
 // Storage persists from build to build: a steady frame allocates nothing.
 
 #include <span>
@@ -21,6 +26,8 @@ class RenderSystem;
 
 namespace app::render {
 
+inline constexpr float kLampRange = 5;
+
 class ParticleField {
 public:
     // `share` of each system's maxParticles is drawn (at least one while it has any).
@@ -33,6 +40,7 @@ public:
 
 private:
     void Add(const engine::ParticleSystem& effect, const engine::Camera& camera, int count);
+    void AddLampGlows(const engine::RenderSystem& system, const engine::Camera& camera);
 
     std::vector<InstanceData> blended_;
     std::vector<InstanceData> glowing_;

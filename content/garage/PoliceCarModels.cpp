@@ -1,13 +1,16 @@
 #include "content/garage/PoliceCarModels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "content/garage/Solids.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshShapes.h"
+#include "platform/vehicle/VehicleLight.h"
 
 namespace content::garage {
 namespace {
@@ -41,21 +44,36 @@ CabinLayout CabinOf(BodyStyle style) {
     return {0.44f, 0};
 }
 
+std::shared_ptr<engine::Material> Textured(std::string name, const Color& color, std::string texture) {
+    auto material = Paint(std::move(name), color);
+    material->SetMainTexture(std::move(texture));
+    return material;
+}
+
 // The shared meshes and materials of one car, made once per model.
 struct Kit {
     engine::World& world;
     engine::Transform& parent;
     const PoliceCarSpec& spec;
     std::shared_ptr<engine::Mesh> box = engine::shapes::Box();
-    std::shared_ptr<engine::Material> body = Paint(spec.key + " body", spec.colours.body);
-    std::shared_ptr<engine::Material> livery = Paint(spec.key + " livery", spec.colours.livery);
-    std::shared_ptr<engine::Material> stripe = Paint(spec.key + " stripe", spec.colours.stripe);
-    std::shared_ptr<engine::Material> glass = Paint("Car glass", {0.09f, 0.13f, 0.19f, 1});
+    // Plain paint: the pattern of a material without a texture comes from its name.
+    std::shared_ptr<engine::Material> body = Textured(spec.key + " body", spec.colours.body, "car_paint");
+    std::shared_ptr<engine::Material> livery = Textured(spec.key + " livery", spec.colours.livery, "car_paint");
+    std::shared_ptr<engine::Material> stripe = Textured(spec.key + " stripe", spec.colours.stripe, "car_paint");
+    std::shared_ptr<engine::Material> glass = Textured("Car glass", {0.09f, 0.13f, 0.19f, 1}, "glass");
     std::shared_ptr<engine::Material> trim = Paint("Car trim", {0.05f, 0.05f, 0.06f, 1});
+    std::shared_ptr<engine::Material> chrome = Textured("Car chrome", {0.62f, 0.64f, 0.68f, 1}, "metal");
 
     void Part(const char* name, const std::shared_ptr<engine::Material>& material, const Vector3& centre,
               const Vector3& size, const Vector3& euler = Vector3(0)) const {
         Solid(world, name, box, material, {centre, euler, size}, &parent);
+    }
+    // A part with rounded edges, its mesh made at its size so the rounding is not stretched.
+    engine::GameObject& Rounded(const char* name, const std::shared_ptr<engine::Material>& material,
+                                const Vector3& centre, const Vector3& size, float radius,
+                                const engine::Vector2& topScale = engine::Vector2(1)) const {
+        const float r = std::min(radius, 0.5f * std::min({size.x, size.y, size.z}));
+        return Solid(world, name, engine::shapes::RoundedBox(size, r, 3, topScale), material, {centre}, &parent);
     }
 };
 
@@ -66,11 +84,30 @@ float Clearance(const CarSize& s) {
 void BuildLightBar(const Kit& kit, float roofTop, float z) {
     const CarSize& s = kit.spec.size;
     const float half = s.width * 0.2f;
-    kit.Part("LightBarBase", kit.trim, {0, roofTop + 0.03f, z}, {s.width * 0.78f, 0.06f, 0.30f});
-    kit.Part("LightBarRed", Paint("Red lamp", {1, 0.1f, 0.1f, 1}, true), {-half, roofTop + 0.12f, z},
-             {s.width * 0.36f, 0.13f, 0.26f});
-    kit.Part("LightBarBlue", Paint("Blue lamp", {0.15f, 0.35f, 1, 1}, true), {half, roofTop + 0.12f, z},
-             {s.width * 0.36f, 0.13f, 0.26f});
+    kit.Rounded("LightBarBase", kit.trim, {0, roofTop + 0.03f, z}, {s.width * 0.78f, 0.06f, 0.30f}, 0.03f);
+    // Dark lenses under the lamps show while the siren has a lamp off.
+    const Vector3 lamp{s.width * 0.36f, 0.13f, 0.26f};
+    kit.Rounded("LightBarRedLens", Paint("Red lens", {0.35f, 0.04f, 0.05f, 1}), {-half, roofTop + 0.12f, z},
+                lamp - 0.01f, 0.05f);
+    kit.Rounded("LightBarBlueLens", Paint("Blue lens", {0.04f, 0.08f, 0.35f, 1}), {half, roofTop + 0.12f, z},
+                lamp - 0.01f, 0.05f);
+    kit.Rounded("LightBarRed", Paint("Red lamp", {1, 0.1f, 0.1f, 1}, true), {-half, roofTop + 0.12f, z}, lamp, 0.05f);
+    kit.Rounded("LightBarBlue", Paint("Blue lamp", {0.15f, 0.35f, 1, 1}, true), {half, roofTop + 0.12f, z}, lamp,
+                0.05f);
+}
+
+// A lamp that the car's controller switches, glowing while it is on.
+void SwitchedLamp(const Kit& kit, const char* name, vehicle::VehicleLightType type, const Vector3& at,
+                  const Color& color, float intensity) {
+    engine::GameObject& go = kit.world.CreateGameObject(name, &kit.parent);
+    go.transform().SetLocalPosition(at);
+    auto& light = *go.AddComponent<engine::Light>();
+    light.SetType(engine::LightType::Point);
+    light.SetColor(color);
+    light.SetIntensity(intensity);
+    light.SetRange(2.5f);
+    light.SetEnabled(false);  // the controller switches it on
+    go.AddComponent<vehicle::VehicleLight>()->lightType = type;
 }
 
 void BuildLamps(const Kit& kit, float bodyTop) {
@@ -79,12 +116,22 @@ void BuildLamps(const Kit& kit, float bodyTop) {
     auto tail = Paint("Tail light", {0.85f, 0.05f, 0.05f, 1}, true);
     const float y = bodyTop - 0.16f;
     for (const float side : {-1.0f, 1.0f}) {
-        kit.Part("Headlight", head, {side * s.width * 0.32f, y, s.length / 2 + 0.01f}, {s.width * 0.22f, 0.12f, 0.04f});
-        kit.Part("TailLight", tail, {side * s.width * 0.34f, y, -s.length / 2 - 0.01f}, {s.width * 0.2f, 0.12f, 0.04f});
+        kit.Rounded("Headlight", head, {side * s.width * 0.32f, y, s.length / 2 - 0.01f},
+                    {s.width * 0.22f, 0.12f, 0.06f}, 0.03f);
+        kit.Rounded("TailLight", tail, {side * s.width * 0.34f, y, -s.length / 2 + 0.01f},
+                    {s.width * 0.2f, 0.12f, 0.06f}, 0.03f);
+        SwitchedLamp(kit, "BrakeLight", vehicle::VehicleLightType::BrakeLight,
+                     {side * s.width * 0.34f, y, -s.length / 2 - 0.06f}, {1, 0.08f, 0.05f, 1}, 1.4f);
+        SwitchedLamp(kit, "HeadLamp", vehicle::VehicleLightType::HeadLight,
+                     {side * s.width * 0.32f, y, s.length / 2 + 0.06f}, {1, 0.95f, 0.8f, 1}, 1.6f);
+        // Mirrors stand out from the front of the doors.
+        kit.Rounded("Mirror", kit.body, {side * (s.width / 2 + 0.08f), bodyTop + 0.08f, s.length * 0.16f},
+                    {0.14f, 0.1f, 0.08f}, 0.03f);
     }
+    kit.Rounded("Grille", kit.trim, {0, y - 0.02f, s.length / 2}, {s.width * 0.36f, 0.14f, 0.04f}, 0.015f);
     const float bumperY = Clearance(s) + 0.1f;
-    kit.Part("FrontBumper", kit.trim, {0, bumperY, s.length / 2 + 0.04f}, {s.width, 0.2f, 0.12f});
-    kit.Part("RearBumper", kit.trim, {0, bumperY, -s.length / 2 - 0.04f}, {s.width, 0.2f, 0.12f});
+    kit.Rounded("FrontBumper", kit.trim, {0, bumperY, s.length / 2 + 0.02f}, {s.width + 0.02f, 0.22f, 0.16f}, 0.06f);
+    kit.Rounded("RearBumper", kit.trim, {0, bumperY, -s.length / 2 - 0.02f}, {s.width + 0.02f, 0.22f, 0.16f}, 0.06f);
 }
 
 // The door band in the livery colour and the stripe along the flanks mark a
@@ -92,9 +139,10 @@ void BuildLamps(const Kit& kit, float bodyTop) {
 void BuildLivery(const Kit& kit, const CabinLayout& cabin, float bodyBottom, float bodyTop) {
     const CarSize& s = kit.spec.size;
     const float h = bodyTop - bodyBottom;
-    kit.Part("DoorPanels", kit.livery, {0, bodyBottom + h * 0.58f, cabin.offset * s.length},
-             {s.width + 0.02f, h * 0.5f, std::max(cabin.length, 0.34f) * s.length});
-    kit.Part("Stripe", kit.stripe, {0, bodyBottom + h * 0.28f, 0}, {s.width + 0.04f, 0.08f, s.length * 0.92f});
+    kit.Rounded("DoorPanels", kit.livery, {0, bodyBottom + h * 0.58f, cabin.offset * s.length},
+                {s.width + 0.02f, h * 0.5f, std::max(cabin.length, 0.34f) * s.length}, 0.06f);
+    kit.Rounded("Stripe", kit.stripe, {0, bodyBottom + h * 0.28f, 0}, {s.width + 0.04f, 0.08f, s.length * 0.92f},
+                0.03f);
 }
 
 void BuildStyleDetails(const Kit& kit, const CabinLayout& cabin, float bodyTop, float roofTop) {
@@ -154,17 +202,26 @@ void BuildStyleDetails(const Kit& kit, const CabinLayout& cabin, float bodyTop, 
 }
 
 struct WheelKit {
-    std::shared_ptr<engine::Mesh> cylinder = engine::shapes::Cylinder(0.5f, 1, 20);
-    std::shared_ptr<engine::Material> tyre = Paint("Tyre", {0.06f, 0.06f, 0.07f, 1});
-    std::shared_ptr<engine::Material> rim = Paint("Rim", {0.72f, 0.74f, 0.78f, 1});
+    std::shared_ptr<engine::Mesh> cylinder = engine::shapes::Cylinder(0.5f, 1, 24);
+    std::shared_ptr<engine::Mesh> box = engine::shapes::Box();
+    std::shared_ptr<engine::Material> tyre = Textured("Tyre", {0.06f, 0.06f, 0.07f, 1}, "tyre");
+    std::shared_ptr<engine::Material> rim = Textured("Rim", {0.72f, 0.74f, 0.78f, 1}, "metal");
+    std::shared_ptr<engine::Material> hub = Textured("Hub", {0.2f, 0.21f, 0.23f, 1}, "metal");
 };
 
 void BuildWheel(engine::World& world, const PoliceCarSpec& spec, const WheelKit& kit, engine::Transform& parent) {
     const float d = 2 * spec.size.wheel;
-    // The cylinder's axis turned from Y to X.
+    // The cylinder's axis turned from Y to X; the tyre's tread turns with it, so a rolling wheel is seen to roll.
     engine::GameObject& tyre =
         Solid(world, "Tyre", kit.cylinder, kit.tyre, {{0, 0, 0}, {0, 0, 90}, {d, 0.28f, d}}, &parent);
-    Solid(world, "Rim", kit.cylinder, kit.rim, {{0, 0, 0}, {0, 0, 0}, {0.62f, 1.04f, 0.62f}}, &tyre.transform());
+    engine::GameObject& rim =
+        Solid(world, "Rim", kit.cylinder, kit.rim, {{0, 0, 0}, {0, 0, 0}, {0.64f, 1.04f, 0.64f}}, &tyre.transform());
+    Solid(world, "Hub", kit.cylinder, kit.hub, {{0, 0, 0}, {0, 0, 0}, {0.28f, 1.1f, 0.28f}}, &rim.transform());
+    // Five spokes across each face of the rim, in the rim's own units.
+    for (int i = 0; i < 5; ++i)
+        for (const float face : {-0.53f, 0.53f})
+            Solid(world, "Spoke", kit.box, kit.rim,
+                  {{0, face, 0}, {0, 72.0f * static_cast<float>(i), 0}, {0.92f, 0.04f, 0.16f}}, &rim.transform());
 }
 
 }  // namespace
@@ -186,14 +243,24 @@ void BuildPoliceCarBody(engine::World& world, const PoliceCarSpec& spec, engine:
     const float cabinZ = cabin.offset * s.length;
     const float cabinLength = cabin.length * s.length;
 
-    kit.Part("Body", kit.body, {0, (bodyBottom + bodyTop) / 2, 0}, {s.width, s.height, s.length});
+    kit.Rounded("Body", kit.body, {0, (bodyBottom + bodyTop) / 2, 0}, {s.width, s.height, s.length}, 0.16f);
     const bool panelledCabin = spec.style == BodyStyle::Van;
-    kit.Part("Cabin", panelledCabin ? kit.body : kit.glass, {0, bodyTop + s.cabin / 2, cabinZ},
-             {s.width - 0.12f, s.cabin, cabinLength});
+    // The glasshouse narrows toward the roof, less so on a van's box.
+    const engine::Vector2 taper = panelledCabin ? engine::Vector2(0.96f, 0.94f) : engine::Vector2(0.84f, 0.72f);
+    kit.Rounded("Cabin", panelledCabin ? kit.body : kit.glass, {0, bodyTop + s.cabin / 2, cabinZ},
+                {s.width - 0.12f, s.cabin, cabinLength}, 0.1f, taper);
     if (panelledCabin)
-        kit.Part("Windscreen", kit.glass, {0, bodyTop + s.cabin * 0.55f, cabinZ + cabinLength / 2 + 0.005f},
-                 {s.width - 0.2f, s.cabin * 0.6f, 0.02f});
-    kit.Part("Roof", kit.livery, {0, roofTop + 0.02f, cabinZ}, {s.width - 0.1f, 0.04f, cabinLength * 0.94f});
+        kit.Part("Windscreen", kit.glass, {0, bodyTop + s.cabin * 0.55f, cabinZ + cabinLength * taper.y / 2 + 0.02f},
+                 {s.width - 0.3f, s.cabin * 0.6f, 0.02f});
+    else
+        // Pillars between the windows, in the body's colour.
+        for (const float side : {-1.0f, 1.0f})
+            kit.Part("Pillar", kit.body,
+                     {side * ((s.width - 0.12f) * (1 + taper.x) / 4 + 0.005f), bodyTop + s.cabin / 2, cabinZ},
+                     {0.05f, s.cabin * 0.96f, 0.09f},
+                     {0, 0, side * -std::atan((1 - taper.x) * (s.width - 0.12f) / 2 / s.cabin) * 57.2958f});
+    kit.Rounded("Roof", kit.livery, {0, roofTop + 0.02f, cabinZ},
+                {(s.width - 0.12f) * taper.x + 0.02f, 0.05f, cabinLength * taper.y + 0.02f}, 0.025f);
     BuildLivery(kit, cabin, bodyBottom, bodyTop);
     BuildLamps(kit, bodyTop);
     BuildStyleDetails(kit, cabin, bodyTop, roofTop + 0.04f);

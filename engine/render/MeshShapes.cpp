@@ -114,6 +114,72 @@ std::shared_ptr<Mesh> Box(const Vector3& size) {
     return b.Build("Box");
 }
 
+std::shared_ptr<Mesh> RoundedBox(const Vector3& size, float radius, int steps, const Vector2& topScale) {
+    Require(size.x > 0 && size.y > 0 && size.z > 0, "RoundedBox", "size", std::min({size.x, size.y, size.z}));
+    Require(radius > 0 && radius <= 0.5f * std::min({size.x, size.y, size.z}) + 1e-5f, "RoundedBox", "radius", radius);
+    Require(steps >= 1, "RoundedBox", "steps", static_cast<float>(steps));
+    Require(topScale.x > 0 && topScale.y > 0, "RoundedBox", "topScale", std::min(topScale.x, topScale.y));
+    const Vector3 h = size * 0.5f;
+    const Vector3 inner = glm::max(h - radius, Vector3(0));
+    // Where a face's grid lines fall along an axis whose flat part reaches
+    // `flat`: the rounding in even angles at both ends, the middle in one piece.
+    auto lines = [&](float flat) {
+        std::vector<float> at;
+        for (int i = 0; i <= steps; ++i)
+            at.push_back(-flat - radius * std::cos(std::numbers::pi_v<float> / 2 * static_cast<float>(i) /
+                                                   static_cast<float>(steps)));
+        for (int i = steps; i >= 0; --i)
+            at.push_back(flat + radius * std::cos(std::numbers::pi_v<float> / 2 * static_cast<float>(i) /
+                                                  static_cast<float>(steps)));
+        return at;
+    };
+    const std::vector<float> along[3] = {lines(inner.x), lines(inner.y), lines(inner.z)};
+    const Vector3 faces[6][3] = {
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+    };
+    auto axisOf = [](const Vector3& d) { return d.x != 0 ? 0 : (d.y != 0 ? 1 : 2); };
+    Builder b;
+    for (const auto& [n, u, v] : faces) {
+        const int nu = axisOf(u), nv = axisOf(v), nn = axisOf(n);
+        const std::vector<float>& us = along[nu];
+        const std::vector<float>& vs = along[nv];
+        const auto first = static_cast<uint32_t>(b.vertices.size());
+        const auto columns = static_cast<uint32_t>(us.size());
+        for (size_t j = 0; j < vs.size(); ++j)
+            for (size_t i = 0; i < us.size(); ++i) {
+                Vector3 p{0};
+                p[nu] = us[i];
+                p[nv] = vs[j];
+                p[nn] = n[nn] * h[nn];
+                // Pulled in onto the rounded surface around the inner box.
+                const Vector3 core = glm::clamp(p, -inner, inner);
+                const Vector3 out = p - core;
+                const float reach = glm::length(out);
+                const Vector3 normal = reach > 0 ? out / reach : n;
+                Vector3 at = core + normal * radius;
+                // Narrowing toward the top, with the normals leaned to match.
+                const float rise = (at.y + h.y) / size.y;
+                const Vector2 scale = glm::mix(Vector2(1), topScale, rise);
+                at.x *= scale.x;
+                at.z *= scale.y;
+                const Vector3 lean{normal.x,
+                                   normal.y + (1 - topScale.x) * std::abs(normal.x) * h.x / size.y +
+                                       (1 - topScale.y) * std::abs(normal.z) * h.z / size.y,
+                                   normal.z};
+                b.Add(at, glm::normalize(lean),
+                      {static_cast<float>(i) / static_cast<float>(columns - 1),
+                       static_cast<float>(j) / static_cast<float>(vs.size() - 1)});
+            }
+        for (uint32_t j = 0; j + 1 < vs.size(); ++j)
+            for (uint32_t i = 0; i + 1 < columns; ++i) {
+                const uint32_t a = first + j * columns + i;
+                b.Quad(a, a + 1, a + columns + 1, a + columns);
+            }
+    }
+    return b.Build("RoundedBox");
+}
+
 std::shared_ptr<Mesh> Plane(float width, float depth, int subdivisions) {
     Require(width > 0, "Plane", "width", width);
     Require(depth > 0, "Plane", "depth", depth);

@@ -13,6 +13,13 @@
 namespace engine::shapes {
 
 std::shared_ptr<Mesh> Box(const Vector3& size = Vector3(1));
+// A box of `size` whose edges and corners are rounded with `radius` (at most
+// half its smallest side) in `steps` facets per quarter turn; the top may be
+// narrowed to `topScale` of the bottom across X and Z (a car's glasshouse).
+// Flat faces stay flat. Built at its real size: scaling it would stretch the
+// rounding.
+std::shared_ptr<Mesh> RoundedBox(const Vector3& size, float radius, int steps = 3,
+                                 const Vector2& topScale = Vector2(1));
 // Flat in XZ, facing up, split into subdivisions × subdivisions quads.
 std::shared_ptr<Mesh> Plane(float width = 10, float depth = 10, int subdivisions = 10);
 // Along Y, with caps.

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "support/TestWorld.h"
@@ -105,6 +106,24 @@ TEST(ParticleField, AnExplosionBurstsOnceAndIsGoneAfterItsLifetime) {
     EXPECT_GT(field.glowing().size(), 0u) << "fire";
     EXPECT_GT(field.blended().size(), 0u) << "smoke";
     scene.tw.StepSeconds(2);
+    field.Build(scene.system(), scene.camera, 1);
+    EXPECT_EQ(field.count(), 0u);
+}
+
+TEST(ParticleField, LitLampsGlowButNotTheSunNorLargeLights) {
+    Scene scene;
+    auto& lamp = *scene.tw->CreateGameObject("brake light").AddComponent<engine::Light>();
+    lamp.transform().SetPosition({0, 1, 5});
+    lamp.SetRange(3);
+    auto& sun = *scene.tw->CreateGameObject("sun").AddComponent<engine::Light>();
+    sun.SetType(engine::LightType::Directional);
+    auto& flood = *scene.tw->CreateGameObject("floodlight").AddComponent<engine::Light>();
+    flood.SetRange(20);
+    ParticleField field;
+    field.Build(scene.system(), scene.camera, 1);
+    ASSERT_EQ(field.glowing().size(), 1u);
+    EXPECT_LT(glm::length(PositionOf(field.glowing()[0]) - Vector3(0, 1, 5)), 0.5f);
+    lamp.SetEnabled(false);
     field.Build(scene.system(), scene.camera, 1);
     EXPECT_EQ(field.count(), 0u);
 }

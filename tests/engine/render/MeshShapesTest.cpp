@@ -41,7 +41,12 @@ TEST(MeshShapes, PrimitivesEncloseTheirVolumeFacingOutward) {
     };
     const float r = 0.5f;
     const float polygon = 32 / 2.0f * std::sin(2 * kPi / 32);  // area of a 32-gon of radius 1
+    // A rounded box: its inner box grown by the radius, with quarter cylinders and spheres at edges and corners.
+    const Vector3 in = Vector3(2, 1, 4) - 2 * 0.3f;
+    const float rounded = in.x * in.y * in.z + 2 * 0.3f * (in.x * in.y + in.y * in.z + in.x * in.z) +
+                          kPi * 0.09f * (in.x + in.y + in.z) + 4.0f / 3 * kPi * 0.027f;
     const Case cases[] = {
+        {"rounded box", shapes::RoundedBox({2, 1, 4}, 0.3f, 16), rounded, 0.01f, {2, 1, 4}},
         {"box", shapes::Box({1, 2, 3}), 6, 1e-5f, {1, 2, 3}},
         {"cylinder", shapes::Cylinder(r, 2, 32), polygon * r * r * 2, 1e-4f, {1, 2, 1}},
         {"cone", shapes::Cone(r, 3, 32), polygon * r * r * 3 / 3, 1e-4f, {1, 3, 1}},
@@ -59,6 +64,19 @@ TEST(MeshShapes, PrimitivesEncloseTheirVolumeFacingOutward) {
         EXPECT_NEAR(b.size().y, c.size.y, 1e-4f);
         EXPECT_NEAR(b.size().z, c.size.z, 1e-4f);
     }
+}
+
+TEST(MeshShapes, ARoundedBoxNarrowedAtTheTopKeepsItsFootAndFacesOutward) {
+    const auto cabin = shapes::RoundedBox({2, 1, 3}, 0.2f, 3, {0.8f, 0.9f});
+    ExpectWellFormed(*cabin);
+    float topWidth = 0, bottomWidth = 0;
+    for (const Vector3& v : cabin->vertices()) {
+        if (v.y > 0.499f) topWidth = std::max(topWidth, 2 * std::abs(v.x));
+        if (v.y < -0.499f) bottomWidth = std::max(bottomWidth, 2 * std::abs(v.x));
+    }
+    EXPECT_NEAR(bottomWidth, 1.6f, 1e-4f) << "the flat of the floor, inside the rounding";
+    EXPECT_NEAR(topWidth, 1.6f * 0.8f, 1e-4f);
+    EXPECT_NEAR(cabin->bounds().size().y, 1, 1e-4f);
 }
 
 TEST(MeshShapes, PlaneFacesUpInAGridOfQuads) {
@@ -85,6 +103,10 @@ TEST(MeshShapes, BadSizesNameTheShapeAndArgument) {
         {"Cone: radius", [] { shapes::Cone(-1, 1); }},
         {"Sphere: rings", [] { shapes::Sphere(1, 8, 1); }},
         {"Capsule: height", [] { shapes::Capsule(1, 1.5f); }},
+        {"RoundedBox: radius",
+         [] {
+             shapes::RoundedBox({1, 0.4f, 1}, 0.3f);
+         }},
     };
     for (const auto& [message, make] : cases) {
         try {
