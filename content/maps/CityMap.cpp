@@ -254,6 +254,10 @@ void BuildCityMap(MapKit& kit, MapInfo& info) {
     info.boundsMax = {kEdge, 80, kEdge};
     info.fallHeight = -10;
     info.grip = 1;
+    info.coinSpots = StretchMiddles(grid);
+    // Mid-way along the edge roads and the avenues beside the plaza.
+    info.speedCheckSpots = {{0, 0, RoadAt(0) - 3},          {0, 0, RoadAt(kRoads - 1) + 3}, {RoadAt(0) + 3, 0, 0},
+                            {RoadAt(kRoads - 1) - 3, 0, 0}, {RoadAt(3) + 3, 0, -160},       {RoadAt(4) - 3, 0, 160}};
 
     kit.Sun({48, -35, 0}, {1, 0.95f, 0.86f, 1}, 1.1f);
     engine::Atmosphere& air = kit.Atmosphere();

@@ -155,6 +155,10 @@ void BuildDesertMap(MapKit& kit, MapInfo& info) {
     info.boundsMax = {kEdge, 60, kEdge};
     info.fallHeight = -10;
     info.grip = 0.9f;
+    info.coinSpots = StretchMiddles(grid);
+    for (float z : {50.0f, 110.0f, 170.0f}) info.coinSpots.push_back({-3, 0, z});      // down the canyon
+    for (float x : {-170.0f, -110.0f, -50.0f}) info.coinSpots.push_back({x, 0, 125});  // after each jump
+    info.speedCheckSpots = {{-125, 0, -253}, {125, 0, -253}, {253, 0, 125}, {-253, 0, -125}};
 
     kit.Sun({62, 140, 0}, {1.0f, 0.93f, 0.80f, 1}, 1.25f);
     engine::Atmosphere& air = kit.Atmosphere();

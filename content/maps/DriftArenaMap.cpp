@@ -142,6 +142,13 @@ void BuildDriftArenaMap(MapKit& kit, MapInfo& info) {
     info.boundsMax = {inside, 40, inside};
     info.fallHeight = -10;
     info.grip = 1;
+    for (float cx : {-70.0f, 70.0f})
+        for (int n = 0; n < 4; ++n) {
+            const float a = static_cast<float>(n) * 1.5708f + 0.785f;
+            info.coinSpots.push_back({cx + std::cos(a) * 30, 0, 45 + std::sin(a) * 30});
+        }
+    for (float x = -52.5f; x < 90; x += 30) info.coinSpots.push_back({x, 0, -80});  // between the slalom cones
+    info.speedCheckSpots = {{0, 0, -120}, {0, 0, 120}};
 
     kit.Sun({35, 60, 0}, {1.0f, 0.90f, 0.78f, 1}, 1.0f);
     engine::Atmosphere& air = kit.Atmosphere();

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -37,6 +38,10 @@ struct MapInfo {
     engine::Vector3 boundsMin{}, boundsMax{};       // the drivable area inside the border
     float fallHeight = -20;                         // below this a car or walker is put back
     float grip = 1;                                 // tyre grip multiplier (snow < 1)
+    // Places on the drivable surface the scene may use: coin pickups along
+    // the roads and tracks, and speed-check gates on long straights.
+    std::vector<engine::Vector3> coinSpots;
+    std::vector<engine::Vector3> speedCheckSpots;
 };
 
 // Adds the map to the current scene: ground, roads, buildings and props, the

@@ -111,4 +111,17 @@ std::vector<Vector3> RingRoute(const RoadGrid& grid, size_t west, size_t east, s
     return points;
 }
 
+std::vector<Vector3> StretchMiddles(const RoadGrid& grid) {
+    std::vector<Vector3> spots;
+    const float lane = grid.laneOffset, y = grid.height;
+    int n = 0;
+    for (float z : grid.zs)
+        for (size_t i = 0; i + 1 < grid.xs.size(); ++i)
+            if (n++ % 2 == 0) spots.push_back({(grid.xs[i] + grid.xs[i + 1]) * 0.5f, y, z - lane});
+    for (float x : grid.xs)
+        for (size_t j = 0; j + 1 < grid.zs.size(); ++j)
+            if (n++ % 2 == 0) spots.push_back({x + lane, y, (grid.zs[j] + grid.zs[j + 1]) * 0.5f});
+    return spots;
+}
+
 }  // namespace content::maps

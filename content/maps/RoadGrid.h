@@ -41,4 +41,7 @@ traffic::RoadNetwork& BuildRoadGrid(MapKit& kit, const RoadGrid& grid, const Roa
 std::vector<engine::Vector3> RingRoute(const RoadGrid& grid, size_t west, size_t east, size_t south, size_t north,
                                        float spacing = 40);
 
+// A spot in the middle of every other stretch, on its right-hand lane.
+std::vector<engine::Vector3> StretchMiddles(const RoadGrid& grid);
+
 }  // namespace content::maps

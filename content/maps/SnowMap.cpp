@@ -141,6 +141,8 @@ void BuildSnowMap(MapKit& kit, MapInfo& info) {
     info.boundsMax = {kEdge, 60, kEdge};
     info.fallHeight = -10;
     info.grip = 0.6f;
+    info.coinSpots = StretchMiddles(grid);
+    info.speedCheckSpots = {{0, 0, kRoads.front() - 2.5f}, {0, 0, kRoads.back() + 2.5f}};
 
     kit.Sun({30, 20, 0}, {0.92f, 0.94f, 1.0f, 1}, 0.9f);
     engine::Atmosphere& air = kit.Atmosphere();

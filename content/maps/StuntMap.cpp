@@ -150,6 +150,32 @@ void FailZone(MapKit& kit) {
     zone.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
 }
 
+// Over every gap a "Stunt" trigger, for the effects of a jump; a coin on each
+// landing, a speed check on the run-up to each kicker, and coins on the
+// corners and the upper deck.
+void Jumps(MapKit& kit, MapInfo& info) {
+    engine::GameObject& group = kit.Group("Jumps");
+    for (float sx : {-1.0f, 1.0f})
+        for (float sz : {-1.0f, 1.0f}) info.coinSpots.push_back({sx * kHalfX, kDeck, sz * kHalfZ});
+    for (const Side& side : Circuit())
+        for (const Piece& piece : side.pieces) {
+            const auto at = [&](float s, float y) { return side.start + side.direction * s + Vector3{0, y, 0}; };
+            if (piece.kind == Piece::Gap) {
+                engine::GameObject& air = kit.Wall("StuntZone",
+                                                   {at((piece.from + piece.to) / 2, kDeck + 4),
+                                                    {0, Yaw(side.direction), 0},
+                                                    {kWidth, 8, piece.to - piece.from}},
+                                                   &group.transform());
+                air.SetTag("Stunt");
+                air.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+                info.coinSpots.push_back(at(piece.to + 8, kDeck));
+            }
+            if (piece.kind == Piece::Kicker) info.speedCheckSpots.push_back(at(piece.from - 15, kDeck));
+            if (piece.kind == Piece::Deck && piece.y0 == piece.y1 && piece.y0 > kDeck)
+                for (float s = piece.from + 6; s < piece.to; s += 9) info.coinSpots.push_back(at(s, piece.y0));
+        }
+}
+
 std::vector<Vector3> RoutePoints() {
     std::vector<Vector3> points;
     for (const Side& side : Circuit()) {
@@ -174,6 +200,7 @@ void BuildStuntMap(MapKit& kit, MapInfo& info) {
         for (const Piece& piece : side.pieces) BuildPiece(kit, look, side, piece, course.transform());
     Corners(kit, look, course.transform());
     FailZone(kit);
+    Jumps(kit, info);
     kit.Border({-kEdge, 0, -kEdge}, {kEdge, 0, kEdge}, 3, 2, look.concrete);
 
     info.aiRoute = kit.Group("AiRoute").AddComponent<vehicle::WaypointContainer>();

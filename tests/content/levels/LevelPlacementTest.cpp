@@ -52,7 +52,7 @@ float RouteLength(const Vector3& start, const std::vector<Objective>& objectives
     return length;
 }
 
-TEST(LevelPlacementTest, EveryStartAndObjectivePointIsOnDrivableGroundOfItsMap) {
+TEST(LevelPlacementTest, EveryStartObjectiveAndPickupSpotIsOnDrivableGroundOfItsMap) {
     const LevelCatalogue& catalogue = GameLevels();
     for (MapId id : content::maps::kAllMaps) {
         SCOPED_TRACE(std::string(content::maps::MapName(id)));
@@ -77,6 +77,10 @@ TEST(LevelPlacementTest, EveryStartAndObjectivePointIsOnDrivableGroundOfItsMap) 
             ++checked;
         }
         EXPECT_GT(checked, 0) << "every map is played";
+        EXPECT_GE(info.coinSpots.size(), 8u);
+        EXPECT_GE(info.speedCheckSpots.size(), 2u);
+        for (const Vector3& p : info.coinSpots) ExpectDrivable(tw.world(), info, p, "coin spot");
+        for (const Vector3& p : info.speedCheckSpots) ExpectDrivable(tw.world(), info, p, "speed check");
     }
 }
 
