@@ -65,6 +65,7 @@ TEST(LevelPlacementTest, EveryStartObjectiveAndPickupSpotIsOnDrivableGroundOfIts
             SCOPED_TRACE("mode " + std::to_string(level.levelMode) + " level " + std::to_string(level.level));
             ExpectDrivable(tw.world(), info, level.vehicleStart.position - Vector3{0, 0.6f, 0}, "vehicle start");
             EXPECT_LT(glm::length(level.characterStart.position - level.vehicleStart.position), 10);
+            ExpectDrivable(tw.world(), info, level.characterStart.position - Vector3{0, 0.3f, 0}, "character start");
             for (const Objective& objective : level.objectives)
                 for (const Vector3& p : objective.points) ExpectDrivable(tw.world(), info, p, objective.text);
             ++checked;
@@ -73,6 +74,7 @@ TEST(LevelPlacementTest, EveryStartObjectiveAndPickupSpotIsOnDrivableGroundOfIts
             if (plan.map != id) continue;
             SCOPED_TRACE(plan.variant);
             ExpectDrivable(tw.world(), info, plan.vehicleStart.position - Vector3{0, 0.6f, 0}, "vehicle start");
+            ExpectDrivable(tw.world(), info, plan.characterStart.position - Vector3{0, 0.3f, 0}, "character start");
             for (const Vector3& p : plan.dropPoints) ExpectDrivable(tw.world(), info, p, "drop point");
             ++checked;
         }
