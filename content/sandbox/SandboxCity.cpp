@@ -26,6 +26,7 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleDashboard.h"
+#include "platform/vehicle/VehicleRecovery.h"
 #include "platform/vehicle/WaypointContainer.h"
 
 namespace content {
@@ -46,7 +47,7 @@ Vector3 At(float x, float z) {
     return kCentre + Vector3{x, 0, z};
 }
 
-// F hands the controls between the walker and the nearer car within reach.
+// E hands the controls between the walker and the nearer car within reach.
 class SandboxDriverSwitch final : public engine::Behaviour {
     PATROL_OBJECT(SandboxDriverSwitch, engine::Behaviour);
 
@@ -59,7 +60,7 @@ class SandboxDriverSwitch final : public engine::Behaviour {
     engine::Ref<vehicle::VehicleController> driving;
 
     void Update() override {
-        if (!engine::Input::GetKeyDown(engine::KeyCode::F) || !walker) return;
+        if (!engine::Input::GetKeyDown(engine::KeyCode::E) || !walker) return;
         if (driving)
             GetOut();
         else
@@ -81,7 +82,8 @@ class SandboxDriverSwitch final : public engine::Behaviour {
         car.SetInputs(0, 0, 0, 1);
         car.engineRunning = false;
         walker->gameObject().SetActive(true);
-        walker->transform().SetPosition(car.transform().position() - car.transform().right() * 2.5f +
+        // Out on the kerb side, clear of the traffic passing on the left.
+        walker->transform().SetPosition(car.transform().position() + car.transform().right() * 2.5f +
                                         Vector3{0, 0.2f, 0});
         Drive(nullptr);
     }
@@ -105,6 +107,27 @@ void BuildGround(engine::World& world) {
     auto& floor = world.CreateGameObject("CityFloor", &ground.transform());
     floor.transform().SetPosition(kCentre + Vector3{0, -0.5f, 0});
     floor.AddComponent<engine::BoxCollider>()->SetSize(Vector3{kBlock * 3, 1, kBlock * 3});
+}
+
+// A wall round the city, inside the edge of its floor, so no car drives off it.
+void BuildBorder(engine::World& world) {
+    constexpr float kInner = kBlock + kRoadWidth * 0.5f + 14;  // road edge plus a verge
+    constexpr float kHeight = 2.5f, kThickness = 1;
+    auto concrete = SolidMaterial("CityWall", {0.62f, 0.6f, 0.56f, 1});
+    auto box = engine::shapes::Box();
+    auto& border = world.CreateGameObject("CityBorder");
+    const float length = 2 * (kInner + kThickness);
+    const std::array<Vector3, 4> centres{{At(0, kInner + kThickness / 2), At(0, -kInner - kThickness / 2),
+                                          At(kInner + kThickness / 2, 0), At(-kInner - kThickness / 2, 0)}};
+    for (size_t i = 0; i < centres.size(); ++i) {
+        const bool alongX = i < 2;
+        auto& wall = MakeProp(world, "Wall", box, concrete,
+                              {centres[i] + Vector3{0, kHeight / 2, 0},
+                               {},
+                               alongX ? Vector3{length, kHeight, kThickness} : Vector3{kThickness, kHeight, length}},
+                              &border.transform());
+        wall.AddComponent<engine::BoxCollider>();
+    }
 }
 
 // Four one-way loops, one just inside each block's edge, run clockwise: on
@@ -136,6 +159,9 @@ traffic::RoadNetwork& BuildRoads(engine::World& world) {
             }
             roads.AddLane(previous, first);
         }
+    // Where two loops turn side by side, they take turns.
+    for (float x : {-kBlock, 0.0f, kBlock})
+        for (float z : {-kBlock, 0.0f, kBlock}) roads.AddJunction(At(x, z), kRoadWidth * 0.75f);
     return roads;
 }
 
@@ -215,6 +241,7 @@ SandboxCity AddSandboxCity(engine::World& world) {
     SandboxCity city;
     world.Construct([&] {
         BuildGround(world);
+        BuildBorder(world);
         city.roads = &BuildRoads(world);
         BuildBuildings(world);
         city.water = &BuildPlaza(world);
@@ -227,21 +254,25 @@ SandboxCity AddSandboxCity(engine::World& world) {
         marker.transform().SetPosition(At(kBlock * 0.5f + 14, kBlock * 0.5f));
     });
 
-    const float laneX = -kLaneOffset;
+    // The northbound lane of the middle road, facing along it; the second car
+    // is parked at its kerb.
+    const float laneX = kLaneOffset;
     auto player = vehicle::BuildCar(world, "PlayerCar", At(laneX, -30) + Vector3{0, 0.6f, 0},
                                     engine::Quaternion{1, 0, 0, 0}, {}, [&](vehicle::BuiltCar& car) {
                                         car.root->SetTag("Player");
                                         car.controller->engineRunning = true;
                                         DressCar(car, {0.1f, 0.2f, 0.7f, 1});
+                                        car.root->AddComponent<vehicle::VehicleRecovery>();
                                     });
-    auto second = vehicle::BuildCar(world, "Car", At(laneX - 4, -12) + Vector3{0, 0.6f, 0},
+    auto second = vehicle::BuildCar(world, "Car", At(laneX + 4.5f, -12) + Vector3{0, 0.6f, 0},
                                     engine::Quaternion{1, 0, 0, 0}, {}, [&](vehicle::BuiltCar& car) {
                                         car.controller->externalController = true;
                                         DressCar(car, {0.9f, 0.9f, 0.92f, 1});
+                                        car.root->AddComponent<vehicle::VehicleRecovery>();
                                     });
     city.playerCar = player.controller;
     city.secondCar = second.controller;
-    city.walker = &character::BuildCharacter(world, "Walker", At(laneX - 9, -20));
+    city.walker = &character::BuildCharacter(world, "Walker", At(laneX + 9, -20));
     city.walker->gameObject().SetActive(false);
 
     world.Construct([&] {

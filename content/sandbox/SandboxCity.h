@@ -3,9 +3,11 @@
 // of blocks with two-way roads (and their traffic lanes), buildings, a plaza
 // with a ramp and a pond (a trigger volume), traffic kept around the player,
 // two drivable cars (the first one driven, with the follow camera and the
-// dashboard), a walking character, the navigation HUD and minimap, and a
-// route around the city for AI cars. F switches between driving and walking
-// (getting into the nearer car within 8 m).
+// dashboard), a walking character, the navigation HUD and minimap, a route
+// around the city for AI cars, and a wall around it all. E switches between
+// driving and walking (getting into the nearer car within 8 m); R puts the
+// driven car back on its wheels, and a car or walker that falls off the map
+// is put back where it started.
 
 namespace engine {
 class World;
