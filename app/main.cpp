@@ -23,13 +23,14 @@ namespace {
 
 using namespace app::window;
 
-int RunDriver(const LaunchOptions& o) {
+int RunDriver(const LaunchOptions& o, const StopSignal& stop) {
     app::driver::DriverOptions options;
     if (!o.dataDir.empty()) options.dataDir = o.dataDir;
     options.keepData = o.keepData;
     options.seed = o.seed;
     options.memoryMb = o.memoryMb;
     options.network = o.network;
+    options.stopRequested = [&stop] { return stop.requested(); };
     app::driver::Driver driver(
         options, [](app::driver::Session& s, app::driver::CommandTable&) { content::RegisterScenes(s.world()); });
     return driver.Run(std::cin, std::cout);
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     const StopSignal stop;
     switch (o.mode) {
         case RunMode::Driver:
-            return RunDriver(o);
+            return RunDriver(o, stop);
         case RunMode::BenchFrames:
             return RunFrameBenchmark(o.benchFrames, start, stop);
         case RunMode::Window:

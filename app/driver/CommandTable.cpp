@@ -1,5 +1,8 @@
 #include "app/driver/CommandTable.h"
 
+#include <cmath>
+#include <limits>
+
 namespace app::driver {
 
 const Json& Required(const Json& command, const char* name) {
@@ -16,10 +19,35 @@ double NumberArg(const Json& command, const char* name) {
 
 int64_t IntegerArg(const Json& command, const char* name) {
     const Json& v = Required(command, name);
-    if (v.is_number_integer()) return v.get<int64_t>();
-    if (v.is_number_float() && v.get<double>() == static_cast<double>(static_cast<int64_t>(v.get<double>())))
-        return static_cast<int64_t>(v.get<double>());
-    throw DriverError(std::string(name) + " must be an integer");
+    int64_t out = 0;
+    if (!ToInt64(v, out)) throw DriverError(std::string(name) + " must be an integer");
+    return out;
+}
+
+bool ToInt64(const Json& v, int64_t& out) {
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return false;
+        out = static_cast<int64_t>(v.get<uint64_t>());
+        return true;
+    }
+    if (v.is_number_integer()) {
+        out = v.get<int64_t>();
+        return true;
+    }
+    if (!v.is_number_float()) return false;
+    const double d = v.get<double>();
+    // Checked before the cast: a double outside int64's range has no defined conversion.
+    if (!(d >= -kTwoTo63 && d < kTwoTo63) || std::floor(d) != d) return false;
+    out = static_cast<int64_t>(d);
+    return true;
+}
+
+float FloatArg(const Json& command, const char* name) {
+    const double d = NumberArg(command, name);
+    if (std::fabs(d) > std::numeric_limits<float>::max())
+        throw DriverError(std::string(name) + " is too large for a float");
+    return static_cast<float>(d);
 }
 
 std::string TextArg(const Json& command, const char* name) {

@@ -30,8 +30,12 @@ private:
 const Json& Required(const Json& command, const char* name);
 double NumberArg(const Json& command, const char* name);
 int64_t IntegerArg(const Json& command, const char* name);
+// A number within float's range (converting a larger double is undefined).
+float FloatArg(const Json& command, const char* name);
 std::string TextArg(const Json& command, const char* name);
 bool BoolArg(const Json& command, const char* name);
+// A JSON number that is a whole number within int64's range (1.0 and 1e3 count).
+bool ToInt64(const Json& value, int64_t& out);
 
 // The command groups.
 void AddTimeCommands(CommandTable& table);

@@ -5,6 +5,9 @@
 #include <iostream>
 #include <random>
 
+#include "engine/core/DataFile.h"
+#include "engine/core/Log.h"
+
 #include "platform/adsdk/AdsPlatform.h"
 #include "platform/analytics/AnalyticsServices.h"
 
@@ -25,24 +28,41 @@ std::filesystem::path FreshTemporaryFolder() {
 }  // namespace
 
 Driver::Driver(DriverOptions options, const std::function<void(Session&, CommandTable&)>& setUp) {
-    if (options.dataDir) {
-        dataDir_ = *options.dataDir;
-        std::filesystem::create_directories(dataDir_);
-    } else {
-        dataDir_ = FreshTemporaryFolder();
-        removeDataDir_ = !options.keepData;
+    // What is said before the world exists (the store's open) reaches the
+    // world's log, so that a script sees it with `log`.
+    engine::LogSink early;
+    early.SetEcho(nullptr);
+    early.SetCapture(true);
+    std::unique_ptr<engine::PrefsStore> prefs;
+    {
+        const engine::LogSink::Scope scope(early);
+        if (options.dataDir) {
+            dataDir_ = *options.dataDir;
+            std::error_code ec;
+            std::filesystem::create_directories(dataDir_, ec);
+            if (ec) {
+                engine::Debug::LogError("driver: cannot create the data folder '" + dataDir_.string() + "' (" +
+                                        ec.message() + "); nothing will be saved");
+            }
+        } else {
+            dataDir_ = FreshTemporaryFolder();
+            removeDataDir_ = !options.keepData;
+        }
+        prefs = engine::PrefsStore::Open(dataDir_ / "prefs.sqlite");
     }
     auto clock = std::make_unique<engine::VirtualClock>();
     engine::VirtualClock& clockRef = *clock;
     engine::WorldOptions worldOptions;
     worldOptions.clock = std::move(clock);
-    worldOptions.prefs = engine::PrefsStore::Open(dataDir_ / "prefs.sqlite");
+    worldOptions.prefs = std::move(prefs);
     worldOptions.seed = options.seed;
     auto world = std::make_unique<engine::World>(std::move(worldOptions));
     // Logs never go to standard output: it carries replies only.
     world->log().SetEcho(stderr);
     world->log().SetCapture(true);
+    for (const engine::LogLine& line : early.Take()) world->log().Write(line.level, line.text);
     session_ = std::make_unique<Session>(std::move(world), clockRef);
+    session_->stopRequested = std::move(options.stopRequested);
     // The simulated phone's ad networks and analytics keep their files here.
     adsdk::AdsPlatform::Install(session_->world(), {dataDir_, adsdk::Delivery::Pumped});
     analytics::AnalyticsServices::Install(session_->world(),
@@ -72,7 +92,8 @@ Driver::~Driver() {
 std::string Driver::Handle(const std::string& line) {
     Json reply;
     try {
-        const Json command = Json::parse(line);
+        // Nesting is limited before anything recurses over the value.
+        const Json command = engine::ParseJson(line);
         if (!command.is_object()) throw DriverError("a command is a JSON object");
         const auto op = command.find("op");
         if (op == command.end() || !op->is_string()) throw DriverError("missing op");
@@ -81,7 +102,7 @@ std::string Driver::Handle(const std::string& line) {
         reply = (*handler)(*session_, command);
         if (!reply.is_object()) reply = Json::object();
         reply["ok"] = true;
-    } catch (const Json::parse_error& e) {
+    } catch (const engine::DataError& e) {
         reply = {{"ok", false}, {"error", std::string("malformed JSON: ") + e.what()}};
     } catch (const std::exception& e) {
         reply = {{"ok", false}, {"error", e.what()}};
@@ -92,7 +113,7 @@ std::string Driver::Handle(const std::string& line) {
 
 int Driver::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!session_->quitRequested && std::getline(in, line)) out << Handle(line) << '\n' << std::flush;
+    while (!session_->Stopping() && std::getline(in, line)) out << Handle(line) << '\n' << std::flush;
     session_->world().Quit();
     return 0;
 }

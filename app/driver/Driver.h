@@ -20,6 +20,9 @@ struct DriverOptions {
     uint32_t seed = 1;
     int memoryMb = 4096;
     std::string network = "lan";
+    // Polled between commands and inside long advance and frames runs; true ends
+    // the run as end of input does (SIGTERM, Ctrl+C).
+    std::function<bool()> stopRequested;
 };
 
 class Driver {

@@ -43,9 +43,9 @@ int MemoryArg(int64_t megabytes) {
 void SetAxis(Session& s, const Json& c) {
     const std::string name = TextArg(c, "axis");
     if (name.empty()) throw DriverError("axis must name an axis");
-    const double value = NumberArg(c, "value");
+    const float value = FloatArg(c, "value");
     if (!std::isfinite(value)) throw DriverError("value must be a finite number");
-    engine::InputSystem::Of(s.world()).SetAxis(name, static_cast<float>(value));
+    engine::InputSystem::Of(s.world()).SetAxis(name, value);
 }
 
 void SetKey(Session& s, const Json& c) {

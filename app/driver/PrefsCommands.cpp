@@ -47,7 +47,7 @@ void AddPrefsCommands(CommandTable& table) {
                     break;
                 }
                 case Kind::Float:
-                    prefs.SetFloat(key, static_cast<float>(NumberArg(c, "value")));
+                    prefs.SetFloat(key, FloatArg(c, "value"));
                     break;
                 case Kind::String:
                     prefs.SetString(key, TextArg(c, "value"));

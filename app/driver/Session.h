@@ -28,6 +28,10 @@ public:
     double frameDt = 1.0 / 60.0;
     bool booted = false;
     bool quitRequested = false;
+    std::function<bool()> stopRequested;  // empty: never
+
+    // The run should end: quit was asked for or a stop signal came.
+    bool Stopping() const { return quitRequested || (stopRequested && stopRequested()); }
 
     // Runs one frame of frameDt.
     void Frame() {

@@ -1,5 +1,9 @@
 #include "app/driver/ValueJson.h"
 
+#include <cmath>
+#include <limits>
+
+#include "app/driver/CommandTable.h"
 #include "app/driver/DriverError.h"
 #include "app/driver/Targets.h"
 #include "engine/core/GameObject.h"
@@ -75,11 +79,24 @@ engine::Value DecodeValue(Session& session, const Json& json, std::string_view t
         case Json::value_t::boolean:
             return Value(json.get<bool>());
         case Json::value_t::number_integer:
-            return Value(json.get<int64_t>());
-        case Json::value_t::number_unsigned:
-            return Value(static_cast<int64_t>(json.get<uint64_t>()));
-        case Json::value_t::number_float:
-            return Value(json.get<double>());
+        case Json::value_t::number_unsigned: {
+            int64_t n = 0;
+            if (!ToInt64(json, n)) throw DriverError(json.dump() + " is too large for an integer");
+            return Value(n);
+        }
+        case Json::value_t::number_float: {
+            // Checked here so that no conversion further on overflows: the engine
+            // keeps numbers as float and int.
+            const double d = json.get<double>();
+            if (typeName == "int" && std::floor(d) == d) {
+                int64_t n = 0;
+                if (!ToInt64(json, n)) throw DriverError(json.dump() + " is too large for an integer");
+                return Value(n);
+            }
+            if (std::fabs(d) > std::numeric_limits<float>::max())
+                throw DriverError(json.dump() + " is too large for a float");
+            return Value(d);
+        }
         case Json::value_t::string:
             return Value(json.get<std::string>());
         case Json::value_t::array: {
