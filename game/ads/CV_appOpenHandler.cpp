@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/core/Log.h"
+#include "game/ads/Corvane_Admob.h"
 #include "game/ads/PreferenceManager.h"
 #include "platform/adsdk/AdsPlatform.h"
 
@@ -54,8 +55,14 @@ void CV_appOpenHandler::OnDestroy() {
     if (appOpenAd) appOpenAd->Destroy();
 }
 
+bool CV_appOpenHandler::MemoryGatePasses() const {
+    const auto* admob = dynamic_cast<const Corvane_Mediation::Corvane_Admob*>(handler.get());
+    if (!admob) admob = engine::FindObjectOfType<Corvane_Mediation::Corvane_Admob>();
+    return admob && admob->MemoryGate();
+}
+
 void CV_appOpenHandler::LoadAppOpenAd() {
-    if (!Corvane_Mediation::PreferenceManager::GetAdsStatus()) return;
+    if (!MemoryGatePasses() || !Corvane_Mediation::PreferenceManager::GetAdsStatus()) return;
     if (appOpenAd) {
         appOpenAd->Destroy();
         appOpenAd.reset();
@@ -86,7 +93,7 @@ bool CV_appOpenHandler::IsAdAvailable() const {
 }
 
 void CV_appOpenHandler::ShowAppOpenAd() {
-    if (!Corvane_Mediation::PreferenceManager::GetAdsStatus()) return;
+    if (!MemoryGatePasses() || !Corvane_Mediation::PreferenceManager::GetAdsStatus()) return;
     if (!appOpenAd || !appOpenAd->CanShowAd()) {
         engine::Debug::LogError("App open ad is not ready yet.");
         return;

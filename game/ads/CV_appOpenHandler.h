@@ -41,6 +41,8 @@ class CV_appOpenHandler : public engine::Behaviour {
 private:
     void Hold(std::shared_ptr<adsdk::AppOpenAd> ad);
     double Now() const;
+    // The ads object's device-memory gate: below it the run has no advertising.
+    bool MemoryGatePasses() const;
 
     std::shared_ptr<adsdk::AppOpenAd> appOpenAd;
     double _expireTime = 0;  // engine clock seconds
