@@ -1,5 +1,8 @@
 // The two small banners and the medium banner: one view each, created hidden,
-// loaded once, then shown and hidden as callers ask.
+// loaded once, then shown and hidden as callers ask. A banner's status is
+// never Loading: the second start-up (after the remote configuration) asks
+// again for every banner not loaded yet, and the view it replaces is
+// destroyed so that it cannot stay on the screen.
 
 #include <exception>
 
@@ -47,8 +50,6 @@ void Corvane_Admob::loadBanner1() {
     if (isSmallBannerLoadedFirst || smallBanner_Status == AdsLoadingStatus::Loading) return;
     Replace(SmallBanner_L_Medium_Ecpm,
             adsdk::BannerView::Create(Sdk(), ADMOB_ID.banner1, adsdk::AdSize::Banner(), Anchor(banner1_Position)));
-    // Loading while the request is out: the start-up's repeated loads then make no second view.
-    smallBanner_Status = AdsLoadingStatus::Loading;
     Corvane_Logging::Log("FirstSmallBanner_M_Ecpm");
     adsdk::BannerView& view = *SmallBanner_L_Medium_Ecpm;
     const std::shared_ptr<AdmobLink>& link = Link();
@@ -104,7 +105,6 @@ void Corvane_Admob::loadBanner2() {
     if (isSmallBannerLoadedSecond || small2ndBanner_Status == AdsLoadingStatus::Loading) return;
     Replace(SmallBanner_R_Medium_Ecpm,
             adsdk::BannerView::Create(Sdk(), ADMOB_ID.banner2, adsdk::AdSize::Banner(), Anchor(banner2_Position)));
-    small2ndBanner_Status = AdsLoadingStatus::Loading;
     Corvane_Logging::Log("SecondSmallBanner_M_Ecpm");
     adsdk::BannerView& view = *SmallBanner_R_Medium_Ecpm;
     const std::shared_ptr<AdmobLink>& link = Link();
@@ -165,7 +165,6 @@ void Corvane_Admob::loadBigBannerAD() {
     Corvane_Logger::CV_LogSender(Corvane_AdmobEvents::CV_MediumBanner_Load_MediumEcpm);
     MediumBannerMediumEcpm = adsdk::BannerView::Create(Sdk(), ADMOB_ID.bigBannerID, adsdk::AdSize::MediumRectangle(),
                                                        adsdk::AdPosition::BottomLeft);
-    bigBanner_Status = AdsLoadingStatus::Loading;
     adsdk::BannerView& view = *MediumBannerMediumEcpm;
     const std::shared_ptr<AdmobLink>& link = Link();
     view.OnBannerAdLoaded += [link, weak = std::weak_ptr<adsdk::BannerView>(MediumBannerMediumEcpm)] {

@@ -31,8 +31,19 @@ protected:
     }
 };
 
-TEST_F(BannerTest, StartUpLoadsEachBannerOnceHidden) {
-    StartWithPositions();
+// Both start-ups ask for the medium banner (the second before the first has
+// answered); the replaced views go, one hidden view per banner stays. No
+// banner status ever reads Loading.
+TEST_F(BannerTest, StartUpAsksTwiceAndKeepsOneHiddenViewPerBanner) {
+    Build();
+    admob->banner1_Position = static_cast<int>(AdPosition::TopLeft);
+    admob->banner2_Position = static_cast<int>(AdPosition::TopRight);
+    for (int frame = 0; frame < 60; ++frame) {
+        tw.Step(1);
+        for (AdsLoadingStatus status :
+             {Corvane_Admob::smallBanner_Status, Corvane_Admob::small2ndBanner_Status, Corvane_Admob::bigBanner_Status})
+            ASSERT_NE(status, AdsLoadingStatus::Loading) << "frame " << frame;
+    }
     const auto views = Views();
     ASSERT_EQ(views.size(), 3u) << "two start-ups, one view per banner";
     for (const auto& v : views) {
@@ -50,7 +61,7 @@ TEST_F(BannerTest, StartUpLoadsEachBannerOnceHidden) {
     EXPECT_EQ(Corvane_Admob::small2ndBanner_Status, AdsLoadingStatus::Loaded);
     EXPECT_EQ(Corvane_Admob::bigBanner_Status, AdsLoadingStatus::Loaded);
     const Names events = TakeEvents();
-    EXPECT_EQ(Count(events, "CV_Admob_MB_LoadRequest_M_Ecpm"), 1u);
+    EXPECT_EQ(Count(events, "CV_Admob_MB_LoadRequest_M_Ecpm"), 2u);
     EXPECT_EQ(Count(events, "CV_Admob_MB_Loaded_M_Ecpm"), 1u);
     EXPECT_TRUE(tw.LogContains("FirstSmallBanner_M_Loaded_Ecpm"));
     EXPECT_TRUE(tw.LogContains("2ndSmallBanner_M_Loaded_Ecpm"));
