@@ -9,6 +9,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "platform/traffic/CivilianCarModel.h"
 #include "platform/traffic/TrafficAI.h"
 #include "platform/traffic/TrafficCar.h"
@@ -104,6 +106,17 @@ bool TrafficSpawner::Occupied(const TrafficCar& car, uint32_t point) const {
     return false;
 }
 
+bool TrafficSpawner::Stuck(const TrafficCar& car) const {
+    const float stuck = car.stuckSeconds();
+    if (stuck <= recycleStuckAfter) return false;
+    if (stuck > recycleStuckAfter * kInViewPatience) return true;
+    // Not from under the player's eyes, unless it is hopeless.
+    const engine::RenderSystem& render = engine::RenderSystem::Of(world());
+    for (const auto* renderer : car.gameObject().GetComponentsInChildren<engine::Renderer>())
+        if (render.IsVisible(*renderer)) return false;
+    return true;
+}
+
 bool TrafficSpawner::PlaceCar(TrafficCar& car) {
     if (!network || network->pointCount() == 0 || !spawnCenter) return false;
     const Vector3 centre = spawnCenter->position();
@@ -135,7 +148,7 @@ void TrafficSpawner::Refresh() {
         if (!go.activeSelf()) {
             if (PlaceCar(*car)) go.SetActive(true);
         } else {
-            const bool lost = car->stuckSeconds() > recycleStuckAfter || car->transform().position().y < fallHeight;
+            const bool lost = car->transform().position().y < fallHeight || Stuck(*car);
             if (!lost && FlatDistance(car->transform().position(), centre) <= despawnDistance) continue;
             if (lost) ++recycled_;
             if (!PlaceCar(*car)) go.SetActive(false);

@@ -1,8 +1,8 @@
 #pragma once
 // Keeps `carCount` traffic cars on the road network around a spawn centre
 // (a transform the game moves with the active camera). Cars that fall beyond
-// `despawnDistance`, cars stuck for `recycleStuckAfter` seconds and cars
-// that fell below `fallHeight` are
+// `despawnDistance`, cars stuck for `recycleStuckAfter` seconds (longer
+// while in view) and cars that fell below `fallHeight` are
 // recycled onto a free lane point between the spawn distances (outside
 // junctions, clear of other traffic and of anything else with a body, such
 // as the player's car); missing cars (never made, or destroyed) are made by
@@ -35,8 +35,9 @@ class TrafficSpawner final : public engine::Behaviour {
     float minimumSpacing = 14;   // metres between a new car and any other
     float checkInterval = 0.5f;  // seconds between passes
     int spawnsPerPass = 4;
-    float recycleStuckAfter = 10;  // seconds
-    float fallHeight = -20;        // a car below this height (off the map) is recycled
+    float recycleStuckAfter = 10;  // seconds; three times as long while a camera sees it
+    static constexpr float kInViewPatience = 3;
+    float fallHeight = -20;  // a car below this height (off the map) is recycled
     // Makes one traffic car (with TrafficCar, TrafficAI and a vehicle
     // controller); the default is BuildTrafficCar.
     std::function<TrafficCar*(engine::World&, int index)> factory;
@@ -53,6 +54,7 @@ class TrafficSpawner final : public engine::Behaviour {
 private:
     bool PlaceCar(TrafficCar& car);
     bool Occupied(const TrafficCar& car, uint32_t point) const;
+    bool Stuck(const TrafficCar& car) const;
     TrafficCar* MakeCar(int index);
 
     std::vector<engine::Ref<TrafficCar>> cars_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "platform/traffic/JunctionClaims.h"
 #include "platform/traffic/RoadNetwork.h"
 #include "platform/traffic/TrafficAI.h"
@@ -290,7 +291,17 @@ TEST_F(TrafficTest, CarsMeetingAtACrossroadsTakeTurns) {
         << "every claim let go";
 }
 
-TEST_F(TrafficTest, TheSpawnerRecyclesACarStuckBehindAWall) {
+struct StuckCase {
+    const char* name;
+    bool watched;     // a camera sees the stuck car
+    double notYet;    // seconds into the run at which it is still waiting
+    double recycled;  // by which it has been put elsewhere
+};
+
+class StuckTest : public TrafficTest, public ::testing::WithParamInterface<StuckCase> {};
+
+TEST_P(StuckTest, TheSpawnerRecyclesACarStuckBehindAWall) {
+    const StuckCase& c = GetParam();
     network->AddStraight(Vector3{0, 0, 40}, Vector3{0, 0, 300}, 10);
     auto& wall = tw->CreateGameObject("Wall");
     wall.transform().SetPosition(Vector3{0, 1, 150});
@@ -302,12 +313,25 @@ TEST_F(TrafficTest, TheSpawnerRecyclesACarStuckBehindAWall) {
         spawner->spawnCenter = engine::Ref<engine::Transform>(&centre.transform());
         spawner->network = engine::Ref<traffic::RoadNetwork>(network);
         spawner->carCount = 1;
-        spawner->spawnMaxDistance = 140;  // always behind the wall
+        spawner->spawnMinDistance = 100;
+        spawner->spawnMaxDistance = 135;  // always just behind the wall
+        if (c.watched) {
+            auto& camera = tw->Create<engine::Camera>("Camera");
+            camera.transform().SetPosition(Vector3{0, 12, 100});
+            camera.transform().LookAt(Vector3{0, 0, 145});
+        }
     });
-    tw.StepSeconds(40);
+    tw.StepSeconds(c.notYet);
     ASSERT_EQ(spawner->liveCount(), 1u);
+    EXPECT_EQ(spawner->recycledCount(), 0);
+    EXPECT_GT(spawner->cars().front()->stuckSeconds(), 5) << "stuck at the wall";
+    tw.StepSeconds(c.recycled - c.notYet);
     EXPECT_GE(spawner->recycledCount(), 1);
-    EXPECT_LT(spawner->cars().front()->stuckSeconds(), spawner->recycleStuckAfter + spawner->checkInterval + 0.1f);
+    EXPECT_EQ(spawner->liveCount(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sight, StuckTest,
+                         ::testing::Values(StuckCase{"OutOfSight", false, 14, 20}, StuckCase{"InView", true, 30, 42}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
