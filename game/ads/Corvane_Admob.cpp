@@ -3,6 +3,7 @@
 #include "engine/device/Application.h"
 #include "game/ads/Corvane_Logger.h"
 #include "game/ads/Corvane_Logging.h"
+#include "game/ads/LogTexts.h"
 #include "game/ads/PreferenceManager.h"
 #include "game/ads/admobADIDsValue.h"
 #include "platform/adsdk/AdsPlatform.h"
@@ -211,7 +212,7 @@ void Corvane_Admob::FetchComplete(analytics::TaskState fetchTask) {
         case analytics::LastFetchStatus::Success:
             config.ActivateAsync([link = Link(), fetchTime = info.fetchTimeMs](bool) {
                 link->Queue([fetchTime](Corvane_Admob& self) {
-                    Corvane_Logging::Log("Remote data loaded and ready (last fetch time " + std::to_string(fetchTime) +
+                    Corvane_Logging::Log("Remote data loaded and ready (last fetch time " + DateTimeText(fetchTime) +
                                          ").");
                     self.DisplayData();
                 });
@@ -220,7 +221,7 @@ void Corvane_Admob::FetchComplete(analytics::TaskState fetchTask) {
         case analytics::LastFetchStatus::Failure:
             InitAdmob();
             if (info.lastFetchFailureReason == analytics::FetchFailureReason::Throttled)
-                Corvane_Logging::Log("Fetch throttled until " + std::to_string(info.throttledEndTimeMs));
+                Corvane_Logging::Log("Fetch throttled until " + DateTimeText(info.throttledEndTimeMs));
             else if (info.lastFetchFailureReason == analytics::FetchFailureReason::Error)
                 Corvane_Logging::Log("Fetch failed for unknown reason");
             break;

@@ -6,6 +6,7 @@
 #include "game/ads/Corvane_Admob.h"
 #include "game/ads/Corvane_Logger.h"
 #include "game/ads/Corvane_Logging.h"
+#include "game/ads/LogTexts.h"
 #include "platform/adsdk/AdsPlatform.h"
 
 namespace Corvane_Mediation {
@@ -109,7 +110,7 @@ void Corvane_Admob::showRewardVideo(RewardUserDelegate _delegate) {
         MarkFullScreenShowing();
         Corvane_Logger::CV_LogSender(Corvane_AdmobEvents::CV_RewardedVideo_WillDisplay_High_Ecpm);
         rewardBasedVideo->Show([](const adsdk::Reward& reward) {
-            std::string text = "Rewarded ad granted a reward: " + std::to_string(reward.amount) + " " + reward.type;
+            std::string text = "Rewarded ad granted a reward: " + AmountText(reward.amount) + " " + reward.type;
             Corvane_Logging::Log(text);
         });
     } else if (VireoRewarded) {
