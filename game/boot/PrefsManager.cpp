@@ -34,6 +34,8 @@ PATROL_REFLECT(PrefsManager) {
     type.staticMethod("SetLevelMode", &PrefsManager::SetLevelMode);
     type.staticMethod("GetGameMode", &PrefsManager::GetGameMode);
     type.staticMethod("SetGameMode", &PrefsManager::SetGameMode);
+    type.staticMethod("GetFreeRoamVariant", &PrefsManager::GetFreeRoamVariant);
+    type.staticMethod("SetFreeRoamVariant", &PrefsManager::SetFreeRoamVariant);
     type.staticMethod("GetFreeModeLocked", &PrefsManager::GetFreeModeLocked);
     type.staticMethod("SetFreeModeLocked", &PrefsManager::SetFreeModeLocked);
     type.staticMethod("GetDinoModeLocked", &PrefsManager::GetDinoModeLocked);
@@ -178,6 +180,12 @@ std::string PrefsManager::GetGameMode() {
 }
 void PrefsManager::SetGameMode(std::string value) {
     Prefs::SetString(GameMode, value);
+}
+std::string PrefsManager::GetFreeRoamVariant() {
+    return Prefs::GetString(FreeRoamVariant, "city");
+}
+void PrefsManager::SetFreeRoamVariant(std::string value) {
+    Prefs::SetString(FreeRoamVariant, value);
 }
 
 int PrefsManager::GetFreeModeLocked() {

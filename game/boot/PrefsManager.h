@@ -29,6 +29,7 @@ class PrefsManager {
     static constexpr std::string_view unlockLevelDesert = "UNLOCKLEVELDESERT";
     static constexpr std::string_view STuntLevel = "ChaseLevels";
     static constexpr std::string_view DRIFTLevels = "DRIFTLevels";
+    static constexpr std::string_view FreeRoamVariant = "FreeRoamVariant";
     static constexpr std::string_view Modes = "selectMode";
     static constexpr std::string_view FreeModeLocked = "FreeModeLocked";
     static constexpr std::string_view DinoModeLocked = "DinoModeLocked";
@@ -65,6 +66,9 @@ class PrefsManager {
     static void SetLevelMode(int quality);
     static std::string GetGameMode();
     static void SetGameMode(std::string value);
+    // The free-roam variant the menu chose: "city", "stunt" or "chase".
+    static std::string GetFreeRoamVariant();
+    static void SetFreeRoamVariant(std::string value);
     static int GetFreeModeLocked();
     static void SetFreeModeLocked(int value);
     static int GetDinoModeLocked();
