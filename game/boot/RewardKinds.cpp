@@ -97,11 +97,12 @@ void DoubleTheDailyReward() {
         engine::Debug::LogWarning(Who(14) + ": no DailyRewards in the scene, nothing done");
         return;
     }
-    // Handed out once per claim, so a second completed advert cannot double it again.
-    const int amount = rewards->TakeDoubleAmount();
+    // The claim as the component recorded it: like every kind, a later
+    // completed advert without a new request grants it again.
+    const int amount = rewards->lastClaimAmount();
     rewards->ClosePanel();
     if (amount == 0) {
-        engine::Debug::LogWarning(Who(14) + ": no daily reward claim left to double");
+        engine::Debug::LogWarning(Who(14) + ": no daily reward claimed in this run, nothing to double");
         return;
     }
     AddCoins(amount);

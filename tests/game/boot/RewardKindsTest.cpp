@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AbsentCase{25, "no LevelManager_CV in the scene, RepairNow skipped", 0, nullptr}),
     [](const auto& info) { return Label(info.param.kind); });
 
-TEST(RewardKindRepeats, ASecondAdvertGrantsTheSameKindAgainButDoublesADailyClaimOnce) {
+TEST(RewardKindRepeats, ASecondAdvertGrantsTheSameKindAgainTheDailyDoubleToo) {
     EconomyReset reset;
     EveryScreen scene;
     PrefsManager::SetCoinsValue(0);
@@ -221,9 +221,10 @@ TEST(RewardKindRepeats, ASecondAdvertGrantsTheSameKindAgainButDoublesADailyClaim
 
     Data_KT::AdType = 14;
     Data_KT::RewardedAdWatched();
+    scene.rewards->OpenPanel();
     Data_KT::RewardedAdWatched();
-    EXPECT_EQ(PrefsManager::GetCoinsValue(), 1000 + kDailyClaim);
-    EXPECT_TRUE(scene.tw.LogContains("Reward kind 14: no daily reward claim left to double"));
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 1000 + 2 * kDailyClaim) << "the claim as recorded, each time";
+    EXPECT_FALSE(scene.rewards->isPanelOpen());
 }
 
 TEST(RewardKindNitro, StoresTheChargesEvenWithoutTheControls) {
