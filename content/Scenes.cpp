@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/gameplay/GamePlayScene.h"
 #include "content/maps/MapPreview.h"
 #include "content/menu/MenuScene.h"
 #include "content/sandbox/Sandbox.h"
@@ -12,6 +13,7 @@ void RegisterScenes(engine::World& world) {
     // The splash, menu and gameplay scenes register here as they are built.
     world.RegisterScene("Splash", BuildSplash);
     world.RegisterScene("MenuScene_KT", BuildMenuScene);
+    world.RegisterScene("GamePlay_KT", BuildGamePlayScene);
     world.RegisterScene("Sandbox", BuildSandbox);
     maps::RegisterMapPreviews(world);
 }
