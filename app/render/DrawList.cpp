@@ -37,7 +37,8 @@ size_t DrawList::GroupKeyHash::operator()(const GroupKey& k) const {
 DrawList::DrawList() : spriteQuad_(MakeSpriteQuad()) {}
 DrawList::~DrawList() = default;
 
-void DrawList::Build(const engine::RenderSystem& system, const engine::Camera& camera, float drawDistance) {
+void DrawList::Build(const engine::RenderSystem& system, const engine::Camera& camera, float drawDistance,
+                     bool byPattern) {
     ++buildNumber_;
     if (buildNumber_ % kPruneInterval == 0) Prune();
     activeGroups_.clear();
@@ -63,7 +64,10 @@ void DrawList::Build(const engine::RenderSystem& system, const engine::Camera& c
                                      static_cast<uint32_t>(transparentItems_.size()), item.instance});
     });
     for (uint32_t index : activeGroups_) {
-        const Group& group = groups_[index];
+        Group& group = groups_[index];
+        if (byPattern)
+            std::sort(group.instances.begin(), group.instances.end(),
+                      [](const InstanceData& a, const InstanceData& b) { return a.params.x < b.params.x; });
         opaqueBatches_.push_back({group.key.mesh, group.key.culling, group.instances});
     }
     SortTransparent();

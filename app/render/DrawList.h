@@ -44,9 +44,10 @@ public:
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
 
-    // Renderers wholly farther than `drawDistance` from the camera are left out.
+    // Renderers wholly farther than `drawDistance` from the camera are left
+    // out; `byPattern` orders each opaque batch by surface pattern.
     void Build(const engine::RenderSystem& system, const engine::Camera& camera,
-               float drawDistance = std::numeric_limits<float>::infinity());
+               float drawDistance = std::numeric_limits<float>::infinity(), bool byPattern = false);
     // The opaque mesh renderers that can throw a shadow into the sun's view,
     // by geometry; valid until the next BuildCasters.
     void BuildCasters(const engine::RenderSystem& system, const ShadowView& view);

@@ -5,12 +5,15 @@
 // draws the sun's shadow casters into the shadow map, with a depth-only
 // program.
 
+#include <array>
+#include <memory>
 #include <span>
 
 #include "app/render/DrawList.h"
 #include "app/render/GlInstanceStream.h"
 #include "app/render/GlMeshCache.h"
 #include "app/render/GlProgram.h"
+#include "app/render/GlSky.h"
 #include "app/render/RenderSettings.h"
 #include "app/render/RenderStats.h"
 #include "app/render/SceneLighting.h"
@@ -40,6 +43,13 @@ struct PassExtras {
     std::span<const InstanceData> glowingParticles;
     const engine::Mesh* particleQuad = nullptr;
     const SunShadow* sun = nullptr;  // null: no sun shadows
+    // The sky, drawn after the opaque surfaces where they left the far plane; null: none.
+    GlSky* sky = nullptr;
+    const SkyLook* skyLook = nullptr;
+    bool fineDetail = true;
+    // Each run of instances of one pattern is its own draw, by a program made
+    // for that pattern alone (see SceneFragmentSource).
+    bool drawPatternsApart = false;
 };
 
 class GlScenePass {
@@ -57,15 +67,35 @@ public:
 private:
     struct Uniforms {
         GLint viewProjection, cameraPosition, lightDirection, lightColor, ambientSky, ambientGround, fog, fogColor;
-        GLint time, night, shadowMap, shadowMatrix, shadow;
+        GLint time, night, shadowMap, shadowMatrix, shadow, detail;
     };
-    void SetUniforms(const ViewSetup& view, const SceneLighting& lighting, const RenderSettings& settings,
-                     const SunShadow* sun);
+    // The scene program for every pattern, or for one.
+    struct SceneProgram {
+        explicit SceneProgram(int onlyPattern);
+        GlProgram program;
+        Uniforms uniforms;
+        uint64_t setForDraw = 0;  // the Draw its uniforms were last set for
+    };
+    struct DrawInputs {
+        const ViewSetup* view;
+        const SceneLighting* lighting;
+        const RenderSettings* settings;
+        const PassExtras* extras;
+    };
+    // Binds the program, setting its uniforms the first time in a Draw.
+    void Use(SceneProgram& program);
+    SceneProgram& ForPattern(int pattern);
     void DrawInstanced(const DrawBatch& batch, size_t firstInstance, uint64_t frame, uint64_t& drawCalls,
                        uint64_t& triangles);
+    // Through the program of each pattern of the batch, one draw per run.
+    void DrawPatternRuns(const DrawBatch& batch, size_t firstInstance, uint64_t frame, RenderStats& stats);
+    void DrawSky(const ViewSetup& view, const PassExtras& extras, RenderStats& stats);
 
-    GlProgram program_;
-    Uniforms uniforms_;
+    SceneProgram allPatterns_;
+    std::array<std::unique_ptr<SceneProgram>, 32> onePattern_;  // made when first drawn
+    SceneProgram* current_ = nullptr;
+    DrawInputs inputs_{};
+    uint64_t drawNumber_ = 0;
     GlProgram depthProgram_;
     GLint depthViewProjection_;
     GlInstanceStream instances_;

@@ -199,13 +199,22 @@ void GlSceneRenderer::RenderCamera(engine::RenderSystem& system, engine::Camera&
     // the screen would paint over the view it is meant to feed.
     if (!camera.targetTexture().empty()) return;
     const engine::Matrix4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    Clear(camera, viewProjection);
-    drawList_.Build(system, camera, quality_.drawDistance);
+    const bool sky = Clear(camera);
+    drawList_.Build(system, camera, quality_.drawDistance, quality_.drawPatternsApart);
     particles_.Build(system, camera, quality_.particleShare);
     const SunShadow sun{shadowMap_->texture(), shadowView_.toTexture, shadowView_.texelSize,
                         1.0f / static_cast<float>(std::max(1, shadowMap_->size())), quality_.shadowReach};
-    const PassExtras extras{shadows_.For(camera), &shadows_.quad(),        particles_.blended(),
-                            particles_.glowing(), &drawList_.spriteQuad(), sunShadows_ ? &sun : nullptr};
+    PassExtras extras;
+    extras.blobShadows = shadows_.For(camera);
+    extras.blobQuad = &shadows_.quad();
+    extras.blendedParticles = particles_.blended();
+    extras.glowingParticles = particles_.glowing();
+    extras.particleQuad = &drawList_.spriteQuad();
+    extras.sun = sunShadows_ ? &sun : nullptr;
+    extras.sky = sky ? sky_.get() : nullptr;
+    extras.skyLook = &skyLook_;
+    extras.fineDetail = quality_.fineDetail;
+    extras.drawPatternsApart = quality_.drawPatternsApart;
     pass_->Draw({viewProjection, camera.transform().position(), FrameTime()}, lighting_, frameSettings_, drawList_,
                 extras, frame_, frameStats_);
     frameStats_.objectsDrawn += drawList_.objectCount();
@@ -224,32 +233,32 @@ float GlSceneRenderer::FrameTime() const {
     return world ? static_cast<float>(world->time().time) : 0.0f;
 }
 
-void GlSceneRenderer::Clear(const engine::Camera& camera, const engine::Matrix4& viewProjection) {
+bool GlSceneRenderer::Clear(const engine::Camera& camera) {
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags()) {
         case engine::CameraClearFlags::Skybox: {
+            // The sky itself is drawn after the opaque surfaces, where they leave it open.
             glClear(GL_DEPTH_BUFFER_BIT);
             const RenderSettings& s = frameSettings_;
-            const SkyLook look{s.skyZenith,         s.fog ? s.fogColor : s.skyHorizon,
-                               lighting_.direction, lighting_.color,
-                               s.cloudCover,        FrameTime()};
-            sky_->Draw(viewProjection, camera.transform().position(), look);
-            ++frameStats_.drawCalls;
-            ++frameStats_.triangles;
-            break;
+            skyLook_ = {s.skyZenith,         s.fog ? s.fogColor : s.skyHorizon,
+                        lighting_.direction, lighting_.color,
+                        s.cloudCover,        FrameTime(),
+                        quality_.fineDetail};
+            return true;
         }
         case engine::CameraClearFlags::SolidColor: {
             const engine::Color c = camera.backgroundColor();
             glClearColor(c.r, c.g, c.b, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
+            return false;
         }
         case engine::CameraClearFlags::Depth:
             glClear(GL_DEPTH_BUFFER_BIT);
-            break;
+            return false;
         case engine::CameraClearFlags::Nothing:
-            break;
+            return false;
     }
+    return false;
 }
 
 }  // namespace app::render

@@ -26,6 +26,7 @@
 #include "app/render/BlobShadows.h"
 #include "app/render/DrawList.h"
 #include "app/render/GlSceneTarget.h"
+#include "app/render/GlSky.h"
 #include "app/render/ParticleField.h"
 #include "app/render/RenderQuality.h"
 #include "app/render/RenderSettings.h"
@@ -84,7 +85,8 @@ public:
     void EndFrame(engine::RenderSystem& system) override;
 
 private:
-    void Clear(const engine::Camera& camera, const engine::Matrix4& viewProjection);
+    // True when the camera wants the sky drawn behind the scene.
+    bool Clear(const engine::Camera& camera);
     void TakeAtmosphere(const engine::RenderSystem& system);
     void DrawSunShadows(const engine::RenderSystem& system);
     float FrameTime() const;
@@ -103,6 +105,7 @@ private:
     RenderQuality quality_;
     SceneLighting lighting_;
     ShadowView shadowView_;
+    SkyLook skyLook_;
     bool sunShadows_ = false;                         // drawn this frame
     std::shared_ptr<RendererAttachment> attachment_;  // shared with the backend installed in the world
     uint64_t frame_ = 0;

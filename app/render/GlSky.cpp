@@ -15,7 +15,8 @@ GlSky::GlSky()
       sunDirection_(program_.Uniform("uSunDirection")),
       sunColor_(program_.Uniform("uSunColor")),
       cloudCover_(program_.Uniform("uCloudCover")),
-      time_(program_.Uniform("uTime")) {
+      time_(program_.Uniform("uTime")),
+      detail_(program_.Uniform("uDetail")) {
     glGenVertexArrays(1, &vertexArray_);
 }
 
@@ -24,7 +25,8 @@ GlSky::~GlSky() {
 }
 
 void GlSky::Draw(const engine::Matrix4& viewProjection, const engine::Vector3& eye, const SkyLook& look) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -37,6 +39,7 @@ void GlSky::Draw(const engine::Matrix4& viewProjection, const engine::Vector3& e
     glUniform3f(sunColor_, look.sunColor.x, look.sunColor.y, look.sunColor.z);
     glUniform1f(cloudCover_, look.cloudCover);
     glUniform1f(time_, look.time);
+    glUniform1f(detail_, look.fineDetail ? 1.0f : 0.0f);
     glBindVertexArray(vertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

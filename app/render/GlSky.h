@@ -17,6 +17,7 @@ struct SkyLook {
     engine::Vector3 sunColor{0};             // colour times intensity; black: no sun
     float cloudCover = 0;
     float time = 0;
+    bool fineDetail = true;
 };
 
 class GlSky {
@@ -26,13 +27,16 @@ public:
     GlSky(const GlSky&) = delete;
     GlSky& operator=(const GlSky&) = delete;
 
-    // One draw call; leaves depth untouched.
+    // One draw call on the far plane, where the depth buffer is clear: before
+    // the scene or after its opaque surfaces (cheaper: only the open sky is
+    // shaded). Leaves depth untouched.
     void Draw(const engine::Matrix4& viewProjection, const engine::Vector3& eye, const SkyLook& look);
 
 private:
     GlProgram program_;
     GLuint vertexArray_ = 0;  // core profile draws need one, even with no attributes
-    GLint inverseViewProjection_, cameraPosition_, zenith_, horizon_, sunDirection_, sunColor_, cloudCover_, time_;
+    GLint inverseViewProjection_, cameraPosition_, zenith_, horizon_, sunDirection_, sunColor_, cloudCover_, time_,
+        detail_;
 };
 
 }  // namespace app::render

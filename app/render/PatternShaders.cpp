@@ -33,7 +33,11 @@ float Noise(vec2 p) {
     return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
 }
 
-float Fbm(vec2 p) { return 0.6 * Noise(p) + 0.3 * Noise(p * 2.03 + 17.0) + 0.1 * Noise(p * 4.1 + 5.0); }
+// Three octaves, or one where the quality asks for speed.
+float Fbm(vec2 p) {
+    if (uDetail < 0.5) return Noise(p);
+    return 0.6 * Noise(p) + 0.3 * Noise(p * 2.03 + 17.0) + 0.1 * Noise(p * 4.1 + 5.0);
+}
 
 float Checker(vec2 p) { return mod(floor(p.x) + floor(p.y), 2.0); }
 

@@ -10,13 +10,17 @@ RenderQuality QualityForLevel(int level) {
                 .multisamples = 2,
                 .resolutionScale = 1,
                 .drawDistance = 600,
-                .particleShare = 0.6f};
+                .particleShare = 0.6f,
+                .fineDetail = true,
+                .drawPatternsApart = true};
     return {.shadowMapSize = 0,
             .shadowReach = 0,
             .multisamples = 0,
-            .resolutionScale = 0.7f,
+            .resolutionScale = 0.6f,
             .drawDistance = 350,
-            .particleShare = 0.3f};
+            .particleShare = 0.3f,
+            .fineDetail = false,
+            .drawPatternsApart = true};
 }
 
 }  // namespace app::render

@@ -13,6 +13,10 @@ struct RenderQuality {
     float resolutionScale = 1;  // of the window's size in each direction, drawn and then stretched
     float drawDistance = 1000;  // nothing farther is drawn, and fog closes in before it
     float particleShare = 1;    // of each effect's particles
+    bool fineDetail = true;     // every octave of the surface patterns and clouds
+    // One draw per surface pattern of a geometry instead of one per geometry:
+    // more draw calls, far less shading work on a software rasteriser.
+    bool drawPatternsApart = false;
     bool operator==(const RenderQuality&) const = default;
 };
 

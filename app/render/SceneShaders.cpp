@@ -71,6 +71,7 @@ uniform float uNight;          // 0 in daylight, 1 at night: lit windows
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uShadowMatrix;    // world to the shadow map's texture space and depth
 uniform vec4 uShadow;          // 1 when on, texel size, reach (metres from the eye), normal offset
+uniform float uDetail;         // 1 for every octave of the patterns, 0 for the cheap ones
 
 out vec4 fragColor;
 )glsl";
@@ -110,7 +111,12 @@ vec3 Bend(vec3 n, vec2 bend) {
 }
 
 void main() {
+#ifdef ONLY_PATTERN
+    // A program for one pattern: the compiler drops every other.
+    const int pattern = ONLY_PATTERN;
+#else
     int pattern = int(vParams.x + 0.5);
+#endif
     vec4 base = vColor;
     Surface surface;
     if (pattern == kBlob) {
@@ -160,8 +166,11 @@ void main() {
 }
 )glsl";
 
-std::string SceneFragmentSource() {
-    return std::string(kSceneFragmentHead) + kSurfacePatterns + kSceneFragmentMain;
+std::string SceneFragmentSource(int onlyPattern) {
+    std::string head = kSceneFragmentHead;
+    if (onlyPattern >= 0)
+        head.insert(head.find('\n') + 1, "#define ONLY_PATTERN " + std::to_string(onlyPattern) + "\n");
+    return head + kSurfacePatterns + kSceneFragmentMain;
 }
 
 // Depth from the sun: only positions matter.
@@ -182,7 +191,7 @@ out vec2 vNdc;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vNdc = corner * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 0.0, 1.0);
+    gl_Position = vec4(vNdc, 1.0, 1.0);  // on the far plane: drawn only where nothing else is
 }
 )glsl";
 
@@ -196,6 +205,7 @@ uniform vec3 uSunDirection;  // the way sunlight travels
 uniform vec3 uSunColor;      // black without a sun: no disc, no clouds
 uniform float uCloudCover;
 uniform float uTime;
+uniform float uDetail;  // 0: clouds of two octaves
 out vec4 fragColor;
 
 float Hash(vec2 p) {
@@ -209,7 +219,9 @@ float Noise(vec2 p) {
     return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
 }
 float Clouds(vec2 p) {
-    return 0.5 * Noise(p) + 0.27 * Noise(p * 2.1 + 3.1) + 0.15 * Noise(p * 4.3 + 7.7) + 0.08 * Noise(p * 8.9 + 1.3);
+    float broad = 0.5 * Noise(p) + 0.27 * Noise(p * 2.1 + 3.1);
+    if (uDetail < 0.5) return broad / 0.77 * 0.92;
+    return broad + 0.15 * Noise(p * 4.3 + 7.7) + 0.08 * Noise(p * 8.9 + 1.3);
 }
 
 void main() {
@@ -228,7 +240,7 @@ void main() {
             vec2 p = direction.xz / (up + 0.12) * 1.6 + vec2(uTime * 0.004, uTime * 0.002);
             float density = Clouds(p);
             float cloud = smoothstep(1.0 - uCloudCover - 0.05, 1.0 - uCloudCover + 0.3, density);
-            float thick = Clouds(p + toSun.xz * 0.06);  // denser toward the sun: darker underneath
+            float thick = uDetail < 0.5 ? density : Clouds(p + toSun.xz * 0.06);  // denser toward the sun: darker underneath
             vec3 lit = mix(vec3(1.0), tint, 0.25) * min(0.55 + 0.45 * sunPower, 1.15);
             vec3 shade = mix(uHorizon, lit, 0.55) * 0.82;
             vec3 cloudColor = mix(lit, shade, smoothstep(0.4, 0.8, thick)) + tint * pow(towards, 12.0) * 0.25;

@@ -19,8 +19,10 @@ inline constexpr unsigned kPatternTransform = 9;
 inline constexpr unsigned kParams = 10;
 
 extern const char* const kSceneVertex;
-// The fragment stage: its inputs, the surface patterns, then lighting and fog.
-std::string SceneFragmentSource();
+// The fragment stage: its inputs, the surface patterns, then lighting and fog;
+// for instances of `onlyPattern` alone when it is not negative (a much smaller
+// program: a software rasteriser pays for every pattern a program holds).
+std::string SceneFragmentSource(int onlyPattern = -1);
 extern const char* const kSurfacePatterns;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
