@@ -54,8 +54,8 @@ void BuildTopBar(const HudBuild& build, const HudSetup& setup, HudParts& parts) 
                  engine::TextAlignment::MiddleLeft);
     setup.manager->coinBar = &coins;
 
-    ui::MakeText(world, "LevelLabel", build.canvas, ui::At({0, 1}, {24, -96}, {260, 32}), setup.levelLabel, 24,
-                 palette::kAccent, engine::TextAlignment::MiddleLeft);
+    engine::GameObject& level = Card(world, "Level", build.canvas, ui::At({0, 1}, {20, -94}, {150, 34}));
+    ui::MakeText(world, "LevelLabel", level.transform(), ui::Fill(2), setup.levelLabel, 22, palette::kAccent);
 
     engine::GameObject& timerCard = Card(world, "Timer", build.canvas, ui::At({0, 1}, {300, -20}, {230, 64}));
     // The timer runs on the HUD object; free roam hides only its display.
@@ -82,7 +82,7 @@ engine::Image& Gauge(const HudBuild& build, engine::Transform& parent, const cha
 void BuildIndicators(const HudBuild& build) {
     engine::World& world = build.world;
     UiManagerObject_CV& hud = build.hud;
-    engine::GameObject& card = Card(world, "Status", build.canvas, ui::At({0, 1}, {20, -134}, {290, 142}));
+    engine::GameObject& card = Card(world, "Status", build.canvas, ui::At({0, 1}, {20, -136}, {290, 142}));
     engine::Transform& status = card.transform();
 
     auto* damage = card.AddComponent<damgePart>();

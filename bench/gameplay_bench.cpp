@@ -1,0 +1,55 @@
+// One gameplay frame of the busiest level (the city with traffic, the
+// navigation HUD, a checkpoint run and the full HUD): logic, physics,
+// traffic and HUD, no rendering. A steady driving frame allocates nothing.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "BenchWorld.h"
+#include "content/Scenes.h"
+#include "engine/input/InputSystem.h"
+#include "game/boot/PrefsManager.h"
+
+extern "C" void* __libc_malloc(size_t size);
+
+namespace {
+std::atomic<uint64_t> g_mallocs{0};
+}  // namespace
+
+// Every heap allocation of the program passes through malloc (operator new
+// included), so counting here shows what a frame allocates.
+extern "C" void* malloc(size_t size) {
+    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+
+namespace {
+
+constexpr int kBusiestMode = 3;  // drift levels on the city's roads
+constexpr int kBusiestLevel = 7;
+
+void GameplayFrameOfTheBusiestLevel(benchmark::State& state) {
+    bench::BenchWorld bw;
+    engine::World& world = *bw.world;
+    content::RegisterScenes(world);
+    PrefsManager::SetGameMode("challange");
+    PrefsManager::SetLevelMode(kBusiestMode);
+    PrefsManager::SetCurrentLevel(kBusiestLevel);
+    PrefsManager::SetProfileFill(1);  // no rate-us panel stopping time
+    world.LoadSceneNow("GamePlay_KT");
+    // Driving a wide circle at part throttle, the traffic spawned around it.
+    auto& input = engine::InputSystem::Of(world);
+    input.SetAxis("Vertical", 0.45f);
+    input.SetAxis("Horizontal", 0.35f);
+    for (int i = 0; i < 600; ++i) bw.Frame();
+
+    const uint64_t before = g_mallocs.load();
+    for (auto _ : state) bw.Frame();
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_mallocs.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(GameplayFrameOfTheBusiestLevel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
