@@ -16,6 +16,8 @@ namespace content::menu {
 namespace {
 
 using engine::Vector2;
+
+constexpr int kStuntAndDriftAtLevel = 5;
 namespace palette = ui::palette;
 
 // What one button of the level-set panel does and when it opens.
@@ -93,6 +95,8 @@ void BuildModesPanel(const MenuBuild& build) {
         auto& lock = *go.AddComponent<ModeLock>();
         lock.flagKey = mode.flagKey;
         lock.requiredLevel = mode.requiredLevel;
+        // Stunt and drift open with progress, as on the level-selection screen.
+        if (mode.rewardKind == 20 || mode.rewardKind == 21) lock.flagWrittenAtLevel = kStuntAndDriftAtLevel;
     }
     BackButton(build, window);
 }

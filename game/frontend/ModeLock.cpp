@@ -7,6 +7,7 @@
 PATROL_REFLECT(ModeLock) {
     type.field("flagKey", &ModeLock::flagKey);
     type.field("requiredLevel", &ModeLock::requiredLevel);
+    type.field("flagWrittenAtLevel", &ModeLock::flagWrittenAtLevel);
     type.readonly("isUnlocked", &ModeLock::IsUnlocked);
     type.method("Refresh", &ModeLock::Refresh);
 }
@@ -17,7 +18,10 @@ bool ModeLock::IsUnlocked() const {
 }
 
 void ModeLock::Refresh() {
+    if (!flagKey.empty() && flagWrittenAtLevel > 0 && PrefsManager::GetLevelLocking() >= flagWrittenAtLevel)
+        engine::Prefs::SetInt(flagKey, 1);
     const bool unlocked = IsUnlocked();
+    shownUnlocked_ = unlocked;
     const auto& children = transform().children();
     if (!children.empty()) children.front()->gameObject().SetActive(!unlocked);
     if (auto* button = GetComponent<engine::Button>()) button->SetEnabled(unlocked);
@@ -25,4 +29,8 @@ void ModeLock::Refresh() {
 
 void ModeLock::OnEnable() {
     Refresh();
+}
+
+void ModeLock::Update() {
+    if (IsUnlocked() != shownUnlocked_) Refresh();
 }

@@ -93,13 +93,14 @@ TEST_F(MenuSceneTest, PlayLeadsToTheModesWithTheirLocks) {
     EXPECT_EQ(Click("Canvas/ModeSelection/Window/Challenge"), "");
     ASSERT_TRUE(Shown("Canvas/Modes"));
 
-    for (const char* locked : {"Snow", "Stunt", "Drift", "Chase"}) {
+    for (const char* locked : {"Snow", "Chase"}) {
         SCOPED_TRACE(locked);
         EXPECT_TRUE(Shown(std::string("Canvas/Modes/Window/") + locked + "/Lock"));
         EXPECT_NE(Click(std::string("Canvas/Modes/Window/") + locked), "") << "a locked mode cannot be pressed";
     }
-    EXPECT_FALSE(Shown("Canvas/Modes/Window/Desert/Lock"));
-    EXPECT_FALSE(Shown("Canvas/Modes/Window/Normal/Lock"));
+    // Past level 4 stunt and drift are open, as on the level-selection screen.
+    for (const char* open : {"Desert", "Normal", "Stunt", "Drift"})
+        EXPECT_FALSE(Shown(std::string("Canvas/Modes/Window/") + open + "/Lock")) << open;
 
     EXPECT_EQ(Click("Canvas/Modes/Window/Desert"), "");
     EXPECT_EQ(PrefsManager::GetGameMode(), "challange");

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "MenuSceneFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/boot/Data_KT.h"
+#include "game/boot/PrefsManager.h"
 
 namespace content_test {
 namespace {
@@ -44,6 +46,38 @@ TEST_F(MenuSceneTest, ALockedModeSaysHowToOpenItAndOffersItsAdvert) {
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace content_test
+
+namespace content_test {
+namespace {
+
+bool Opens(engine::GameObject& button) {
+    return button.GetComponent<engine::Button>()->AcceptsInput();
+}
+
+// Both mode panels show the same state from the first frame, and an unlock
+// that arrives while a panel is up opens its button at once.
+TEST_F(MenuSceneTest, TheMenusModePanelAgreesWithLevelSelectionFromTheFirstFrame) {
+    PrefsManager::SetLevelLocking(5);
+    Click("Canvas/MainButtons/Play");
+    Click("Canvas/ModeSelection/Window/Challenge");
+    for (const char* mode : {"Stunt", "Drift"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_TRUE(Opens(At(std::string("Canvas/Modes/Window/") + mode)));
+        EXPECT_FALSE(Shown(std::string("Canvas/Modes/Window/") + mode + "/Lock"));
+    }
+    EXPECT_EQ(PrefsManager::GetFreeModeLocked(), 1) << "written, as level selection writes it";
+    EXPECT_EQ(PrefsManager::GetDinoModeLocked(), 1);
+    EXPECT_FALSE(Opens(At("Canvas/Modes/Window/Chase")));
+
+    Data_KT::AdType = 22;
+    Data_KT::RewardedAdWatched();
+    tw.Step(1);
+    EXPECT_TRUE(Opens(At("Canvas/Modes/Window/Chase"))) << "the chase advert opens it while the panel is up";
+    EXPECT_FALSE(Shown("Canvas/Modes/Window/Chase/Lock"));
 }
 
 }  // namespace
