@@ -1,13 +1,10 @@
 #include "content/maps/GameMaps.h"
 
-#include <cmath>
 #include <string>
 
 #include "content/maps/MapBuilders.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshShapes.h"
 
 namespace content::maps {

@@ -1,6 +1,7 @@
 #pragma once
 // One builder per map, each filling in the map's root (given in the kit) and
-// the MapInfo fields it owns: roads, route, bounds, fall height and grip.
+// the MapInfo fields it owns: roads, route, bounds, fall height, grip and
+// spots. Shared helpers of the builders follow.
 
 #include "content/maps/GameMaps.h"
 #include "content/maps/MapKit.h"
