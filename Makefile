@@ -2,11 +2,24 @@
 DEPS := cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libbullet-dev \
         libimgui-dev libglm-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev \
         libstb-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev \
-        xvfb xauth libgl1-mesa-dri
+        xvfb xauth libgl1-mesa-dri ccache clang-format
 JOBS ?= $(shell nproc)
-CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: deps play build debug asan test test-release test-asan bench clean
+# ccache, once installed, keeps one cache in the user's cache folder. Paths are
+# taken relative to the checkout and the build folder is left out of the hash, so
+# another build folder or another clone of the same tree hits the same entries;
+# the sloppiness lets precompiled headers be cached too. A first build costs the
+# same as without it.
+export CCACHE_DIR ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/ccache
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Decided when a folder is configured, after `deps` may have installed it.
+LAUNCHER = $$(command -v ccache >/dev/null && \
+  echo -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev $(LAUNCHER)
+
+.PHONY: deps play build debug asan tsan test test-release test-asan test-tsan format-check bench clean
 
 deps:
 	@missing=$$(for p in $(DEPS); do \
@@ -19,13 +32,17 @@ deps:
 	  $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
 
-build/release/build.ninja:
+build/release/build.ninja: | deps
 	$(CMAKE_CONFIGURE) -B build/release -DCMAKE_BUILD_TYPE=Release
-build/debug/build.ninja:
+build/debug/build.ninja: | deps
 	$(CMAKE_CONFIGURE) -B build/debug -DCMAKE_BUILD_TYPE=Debug
-build/asan/build.ninja:
+build/asan/build.ninja: | deps
 	$(CMAKE_CONFIGURE) -B build/asan -DCMAKE_BUILD_TYPE=Debug \
 	  -DPATROL_SANITIZE=ON -DPATROL_BENCHMARKS=OFF
+# Only the threaded tests and what they link (see PATROL_THREADED_TESTS).
+build/tsan/build.ninja: | deps
+	$(CMAKE_CONFIGURE) -B build/tsan -DCMAKE_BUILD_TYPE=Debug \
+	  -DPATROL_TSAN=ON -DPATROL_BENCHMARKS=OFF
 
 build: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
@@ -35,6 +52,9 @@ debug: deps build/debug/build.ninja
 
 asan: deps build/asan/build.ninja
 	cmake --build build/asan -j $(JOBS)
+
+tsan: deps build/tsan/build.ninja
+	cmake --build build/tsan -j $(JOBS) --target patrol_threaded_tests
 
 play: build
 	./build/release/app/patrol $(ARGS)
@@ -46,7 +66,24 @@ test-asan: asan
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-test: test-release test-asan
+test-tsan: tsan
+	cd build/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+	  ctest --output-on-failure -j $(JOBS)
+
+# Every tracked C++ file must be as .clang-format lays it out.
+format-check: deps
+	@if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then \
+	  git ls-files -z '*.cpp' '*.h' '*.hpp' '*.cc'; \
+	else \
+	  find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0; \
+	fi | xargs -0 -r -n 32 -P $(JOBS) clang-format --dry-run --Werror \
+	  || { echo "format-check: run clang-format -i on the files above"; exit 1; }
+
+# Quickest first: a layout slip fails in seconds, not after the builds.
+test: format-check
+	$(MAKE) test-release
+	$(MAKE) test-asan
+	$(MAKE) test-tsan
 
 bench: build
 	./build/release/bench/patrol_bench
