@@ -211,7 +211,9 @@ void ParticleField::Add(const engine::ParticleSystem& effect, const engine::Came
     const double time = effect.elapsed();
     const float lifetime = emitter.life;
     const double emissionEnd = effect.loop() ? 1e30 : static_cast<double>(effect.duration());
-    const uint32_t seed = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&effect) >> 4);
+    // The same effect looks the same in every run: seeded by its object's name.
+    uint32_t seed = 2166136261u;
+    for (const char c : effect.gameObject().name()) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
 
     for (int i = 0; i < count; ++i) {
         Particle p;
@@ -239,7 +241,7 @@ void ParticleField::Add(const engine::ParticleSystem& effect, const engine::Came
             Dice dice(seed, static_cast<uint32_t>(i), cycle);
             p = Shape(emitter, dice, static_cast<float>(age));
         }
-        if (p.size <= 0 || p.color.a <= 0) continue;
+        if (p.size <= 0) continue;
         InstanceData instance;
         instance.model = engine::Matrix4(engine::Vector4(right * p.size, 0), engine::Vector4(up * p.size, 0),
                                          engine::Vector4(forward, 0), engine::Vector4(p.position, 1));

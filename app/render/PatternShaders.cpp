@@ -76,7 +76,7 @@ vec2 AlongAcross() {
 Surface Make(vec3 albedo) { return Surface(albedo, vec3(0), 0.2, 48.0, vec2(0), 0.0); }
 
 Surface AsphaltOf(vec3 base, vec2 p) {
-    float shade = 0.98 + Detail(0.04 * (Checker(p * 0.25) - 0.5), 4.0, p) + Detail(0.12 * (Noise(p * 7.0) - 0.5), 0.15, p);
+    float shade = 0.98 + Detail(0.02 * (Checker(p * 0.25) - 0.5), 4.0, p) + Detail(0.12 * (Noise(p * 7.0) - 0.5), 0.15, p);
     shade += 0.10 * (Fbm(p * 0.08) - 0.5);
     Surface s = Make(base * shade);
     s.gloss = 0.12;
@@ -142,8 +142,10 @@ Surface BuildingWindowsOf(vec3 base, vec2 p) {
     vec2 cell = vec2(q.x / 2.6, height / 3.2);
     vec2 f = fract(cell);
     vec2 id = floor(cell) + vParams.z * 31.0;
-    float window = step(0.22, f.x) * step(f.x, 0.78) * step(0.28, f.y) * step(f.y, 0.82);
-    float frame = step(0.17, f.x) * step(f.x, 0.83) * step(0.23, f.y) * step(f.y, 0.87) - window;
+    // Whole floors only: the band under a centred box's roof that no floor fills is a parapet.
+    float floors = vParams.w < 0.0 ? floor(-2.0 * vParams.w / 3.2) : 1e4;
+    float window = step(0.22, f.x) * step(f.x, 0.78) * step(0.28, f.y) * step(f.y, 0.82) * step(cell.y + 0.001, floors);
+    float frame = (step(0.17, f.x) * step(f.x, 0.83) * step(0.23, f.y) * step(f.y, 0.87)) * step(cell.y + 0.001, floors) - window;
     float ledge = step(0.12, f.y) * step(f.y, 0.2);
     // Far away the grid averages out instead of shimmering.
     float fade = Fade(1.2, cell * 2.6);
@@ -166,9 +168,9 @@ Surface BuildingWindowsOf(vec3 base, vec2 p) {
 Surface GrassOf(vec3 base, vec2 p) {
     float patches = Fbm(p * 0.12);
     float clumps = Noise(p * 1.3);
-    vec3 dry = base * vec3(1.25, 1.1, 0.55);
-    vec3 c = mix(base, dry, smoothstep(0.55, 0.8, patches) * 0.6);
-    c *= 0.82 + 0.28 * clumps + Detail(0.18 * (Noise(p * 18.0) - 0.5), 0.06, p);
+    vec3 dry = base * vec3(1.2, 1.08, 0.6);
+    vec3 c = mix(base, dry, smoothstep(0.55, 0.8, patches) * 0.45);
+    c *= 0.9 + Detail(0.16 * (clumps - 0.5), 0.8, p) + Detail(0.12 * (Noise(p * 18.0) - 0.5), 0.06, p);
     Surface s = Make(c);
     s.gloss = 0.05;
     return s;
