@@ -90,3 +90,29 @@ bench: build
 
 clean:
 	rm -rf build
+
+# Fuzzing (fuzz/CMakeLists.txt): clang's libFuzzer with ASan and UBSan, in its
+# own folder. `test-fuzz` runs each target briefly on its corpus, so that CI
+# keeps them building and passing; new inputs go to build/fuzz/corpus, never
+# into the tree's fuzz/corpus. A longer local run: see README.
+DEPS += clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 5
+.PHONY: fuzz test-fuzz
+build/fuzz/build.ninja: | deps
+	CC=clang CXX=clang++ $(CMAKE_CONFIGURE) -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DPATROL_FUZZ=ON \
+	  -DPATROL_TESTS=OFF -DPATROL_BENCHMARKS=OFF
+
+fuzz: deps build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS) --target patrol_fuzzers
+
+test-fuzz: fuzz
+	@for target in $$(ls fuzz/corpus); do \
+	  mkdir -p build/fuzz/corpus/$$target; \
+	  echo "fuzz: $$target for $(FUZZ_SECONDS) s"; \
+	  ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) \
+	    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 build/fuzz/corpus/$$target fuzz/corpus/$$target \
+	    2>build/fuzz/$$target.log || { tail -40 build/fuzz/$$target.log; exit 1; }; \
+	  grep -h "stat::number_of_executed_units" build/fuzz/$$target.log; \
+	done
+
+test: test-fuzz

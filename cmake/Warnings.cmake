@@ -8,6 +8,10 @@ function(patrol_warnings target)
     # GCC 12 reports std::string concatenation as overlapping memcpy at -O2 and
     # above (a known false positive of its -Wrestrict).
     -Wno-restrict)
+  # The fuzz build is clang's: its tag check, on in -Wall there, is not ours to enforce.
+  if(PATROL_FUZZ)
+    target_compile_options(${target} PRIVATE -Wno-mismatched-tags)
+  endif()
 endfunction()
 
 # Every library of the tree is a glob of its folder, so adding a file needs no

@@ -18,7 +18,8 @@ using prefs_detail::KeySet;
 using prefs_detail::OpenError;
 using prefs_detail::OpenFault;
 using prefs_detail::PrefsBackend;
-using prefs_detail::Value;
+// Not `Value`: engine::Value is another type.
+using StoredValue = prefs_detail::Value;
 
 namespace {
 
@@ -28,16 +29,16 @@ static_assert(sizeof(int) == sizeof(std::int32_t), "GetInt/SetInt store int as i
 // this many apart (about two seconds of frames that change something).
 constexpr int kMaxRetrySpacing = 128;
 
-bool SameValue(const Value& stored, std::int32_t value) {
+bool SameValue(const StoredValue& stored, std::int32_t value) {
     const auto* v = std::get_if<std::int32_t>(&stored);
     return v && *v == value;
 }
-bool SameValue(const Value& stored, float value) {
+bool SameValue(const StoredValue& stored, float value) {
     // Bitwise, so that 0.0 -> -0.0 is a change and NaN is not endlessly re-saved.
     const auto* v = std::get_if<float>(&stored);
     return v && std::bit_cast<std::uint32_t>(*v) == std::bit_cast<std::uint32_t>(value);
 }
-bool SameValue(const Value& stored, std::string_view value) {
+bool SameValue(const StoredValue& stored, std::string_view value) {
     const auto* v = std::get_if<std::string>(&stored);
     return v && *v == value;
 }
@@ -174,7 +175,7 @@ namespace {
 template <class T>
 void Put(Cache& cache, KeySet& pending, std::string_view key, T value) {
     if (auto it = cache.find(key); it == cache.end()) {
-        cache.emplace(std::string(key), Value(std::in_place_type<T>, value));
+        cache.emplace(std::string(key), StoredValue(std::in_place_type<T>, value));
     } else if (SameValue(it->second, value)) {
         return;  // rewriting the same value every frame costs no commit
     } else {
@@ -266,7 +267,7 @@ void PrefsStore::SetFloat(std::string_view key, float value) {
 void PrefsStore::SetString(std::string_view key, std::string_view value) {
     Cache& cache = state_->cache;
     if (auto it = cache.find(key); it == cache.end()) {
-        cache.emplace(std::string(key), Value(std::in_place_index<2>, value));
+        cache.emplace(std::string(key), StoredValue(std::in_place_index<2>, value));
     } else if (SameValue(it->second, value)) {
         return;
     } else {
