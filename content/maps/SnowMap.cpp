@@ -125,13 +125,18 @@ void BuildSnowMap(MapKit& kit, MapInfo& info) {
             else
                 Forest(kit, i, j, blocks.transform());
         }
-    // Beyond the snowbanks, dark forest to the horizon.
+    // Beyond the snowbanks, forest to the horizon on every side.
     engine::GameObject& far = kit.Group("FarForest");
-    for (int n = 0; n < 64; ++n) {
-        const float a = static_cast<float>(n) * 0.0982f;
-        const float r = kEdge + 14 + Variety(n, 5) * 30;
-        Pine(kit, {std::cos(a) * r, 0, std::sin(a) * r}, 1.6f + Variety(n, 9), true, far.transform());
-    }
+    int n = 0;
+    for (float along = -kEdge - 20; along <= kEdge + 20; along += 16)
+        for (int side = 0; side < 4; ++side, ++n) {
+            const float out = kEdge + 10 + Variety(n, 5) * 26;
+            const Vector3 at = side == 0   ? Vector3{along, 0, out}
+                               : side == 1 ? Vector3{along, 0, -out}
+                               : side == 2 ? Vector3{out, 0, along}
+                                           : Vector3{-out, 0, along};
+            Pine(kit, at, 1.6f + Variety(n, 9), true, far.transform());
+        }
     kit.Border({-kEdge, 0, -kEdge}, {kEdge, 0, kEdge}, 2.5f, 3.0f, kit.Surface("snow", {0.90f, 0.93f, 0.98f, 1}));
     SnowFall(kit);
 
