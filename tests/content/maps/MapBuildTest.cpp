@@ -6,6 +6,8 @@
 #include "content/maps/GameMaps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -51,8 +53,8 @@ TEST(GameMapsTest, EveryMapBuildsWithoutAnErrorAndHasGroundInsideItsBounds) {
     }
 }
 
-// Traffic never reaches a dead end, and the AI loop runs along the lanes.
-TEST(GameMapsTest, RoadNetworksHaveNoDeadEndsAndTheAiLoopFollowsTheLanes) {
+// Traffic never meets an obstacle or a dead end, and the AI loop runs along the lanes.
+TEST(GameMapsTest, RoadNetworksAreClearHaveNoDeadEndsAndTheAiLoopFollowsTheLanes) {
     for (MapId id : {MapId::City, MapId::Snow, MapId::Desert}) {
         SCOPED_TRACE(std::string(content::maps::MapName(id)));
         testing_support::TestWorld tw;
@@ -61,6 +63,12 @@ TEST(GameMapsTest, RoadNetworksHaveNoDeadEndsAndTheAiLoopFollowsTheLanes) {
         for (uint32_t p = 0; p < roads.pointCount(); ++p) {
             ASSERT_FALSE(roads.lanesFrom(p).empty()) << "dead end at point " << p;
         }
+        // Nothing stands in a lane: no building, tree, lamp or wall.
+        engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(tw.world());
+        tw.Step();
+        for (uint32_t p = 0; p < roads.pointCount(); ++p)
+            for (engine::Collider* c : physics.OverlapSphere(roads.point(p) + engine::Vector3{0, 1.2f, 0}, 1.0f))
+                ADD_FAILURE() << c->gameObject().name() << " stands in a lane at point " << p;
         for (size_t i = 0; i < info.aiRoute->count(); ++i) {
             const engine::Vector3 at = info.aiRoute->PointAt(i);
             EXPECT_LT(glm::length(roads.point(roads.Nearest(at)) - at), 6)
