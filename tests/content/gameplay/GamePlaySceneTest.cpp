@@ -153,6 +153,8 @@ TEST_F(GamePlayScene, TimeUpFailsTheLevelOnceAndFreezesTheCar) {
     TimeController::Instance->UpdateTimer(1);
     tw.StepSeconds(2);
     EXPECT_TRUE(Shown("PanelCanvas/Fail"));
+    tw.StepSeconds(4);
+    EXPECT_TRUE(Shown("PanelCanvas/Fail/Window/Buttons")) << "retry and menu once the counter has run";
     EXPECT_TRUE(manager().SelectedPlayer->GetComponent<engine::Rigidbody>()->isKinematic());
     CompleteLevel();
     EXPECT_FALSE(Shown("PanelCanvas/Complete"));

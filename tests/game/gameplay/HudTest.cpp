@@ -13,6 +13,7 @@
 #include "game/boot/PrefsManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/LevelProperties_KT.h"
+#include "game/gameplay/SirenLights.h"
 #include "game/gameplay/TimeController.h"
 #include "game/gameplay/UiManagerObject_CV.h"
 #include "game/gameplay/damgePart.h"
@@ -185,18 +186,32 @@ TEST(LevelManager, RepairForCoinsNeedsMoreThan1200) {
     }
 }
 
-TEST(LevelManager, SirenTogglesAndTheConeScrolls) {
+TEST(LevelManager, TheSirenFlashesTheDrivenCarsLampsInTurnAndTheConeScrolls) {
     GameplayRig rig;
+    auto* siren = rig.cars[0]->AddComponent<SirenLights>();
+    siren->redLamp = &rig.tw->CreateGameObject("Red", &rig.cars[0]->transform());
+    siren->blueLamp = &rig.tw->CreateGameObject("Blue", &rig.cars[0]->transform());
+    siren->flashSeconds = 0.25f;
+    auto lit = [&] {
+        return std::string(siren->redLamp->activeSelf() ? "R" : "") + (siren->blueLamp->activeSelf() ? "B" : "");
+    };
     rig.manager->PlaySiren();
     EXPECT_TRUE(rig.manager->Siran);
+    EXPECT_EQ(lit(), "R");
+    rig.tw.StepSeconds(0.3);
+    EXPECT_EQ(lit(), "B");
+    rig.tw.StepSeconds(0.25);
+    EXPECT_EQ(lit(), "R");
     rig.manager->PlaySiren();
     EXPECT_FALSE(rig.manager->Siran);
+    EXPECT_EQ(lit(), "RB") << "both lamps steady when off";
 
     rig.manager->multiplaxerForConeEffect = 0.5f;
     rig.manager->ConEffectMaterial = engine::Material::Create("Cone");
+    const float before = rig.manager->coneOffset();
     rig.tw.Step(120);
-    EXPECT_NEAR(rig.manager->coneOffset(), 1.0f, 1e-3f);
-    EXPECT_NEAR(rig.manager->ConEffectMaterial->mainTextureOffset().y, 1.0f, 1e-3f);
+    EXPECT_NEAR(rig.manager->coneOffset() - before, 1.0f, 1e-3f);
+    EXPECT_NEAR(rig.manager->ConEffectMaterial->mainTextureOffset().y, rig.manager->coneOffset(), 1e-6f);
 }
 
 TEST(LevelProperties, ViewDistanceFollowsTheDevicesMemory) {
