@@ -28,7 +28,7 @@ constexpr float kFirstRoad = -kSpacing * (kRoads - 1) / 2;  // -280
 constexpr float kRoadWidth = 12;
 constexpr float kBlock = kSpacing - kRoadWidth;  // 68: kerb to kerb
 constexpr float kPavement = 4;
-constexpr float kEdge = -kFirstRoad + kRoadWidth / 2 + 6;  // the border's inner face
+constexpr float kEdge = -kFirstRoad + kRoadWidth / 2 + 14;  // the border's inner face: 600 m across
 constexpr float kKerbHeight = 0.16f;
 
 enum class BlockKind { Buildings, Plaza, Park, Parking };
@@ -207,6 +207,19 @@ void AvenueTrees(MapKit& kit) {
                 }
 }
 
+// Lamps along the outer side of the edge roads, leaning over them, each
+// midway between a junction and the middle of a stretch.
+void EdgeLamps(MapKit& kit) {
+    engine::GameObject& group = kit.Group("EdgeLamps");
+    const float out = -kFirstRoad + kRoadWidth / 2 + 1.5f;
+    for (float along = kFirstRoad + kSpacing / 4; along < -kFirstRoad; along += kSpacing / 2) {
+        StreetLamp(kit, {along, 0, out}, 180, group.transform());
+        StreetLamp(kit, {along, 0, -out}, 0, group.transform());
+        StreetLamp(kit, {out, 0, along}, 270, group.transform());
+        StreetLamp(kit, {-out, 0, along}, 90, group.transform());
+    }
+}
+
 // Behind the wall: a ring of pavement and tall buildings, so the edge of the
 // district looks like more city rather than the end of the world.
 void Outskirts(MapKit& kit, const CityLook& look) {
@@ -245,6 +258,7 @@ void BuildCityMap(MapKit& kit, MapInfo& info) {
     Crossings(kit, grid);
     Blocks(kit, look);
     AvenueTrees(kit);
+    EdgeLamps(kit);
     Outskirts(kit, look);
     kit.Border({-kEdge, 0, -kEdge}, {kEdge, 0, kEdge}, 1.2f, 1.0f, kit.Surface("barrier", {0.82f, 0.80f, 0.76f, 1}));
 
