@@ -12,13 +12,20 @@
 //   OnTrigger*/OnCollision*  after each physics step, on both objects
 //   OnApplicationPause(bool) when the application is paused or resumed
 //   OnDisable    each time it stops being active and enabled (also before destroy)
-//   OnDestroy    once, at the end of the frame of its destruction
+//   OnDestroy    once, at the end of the frame of its destruction, if it woke
+//
+// A behaviour wakes the same way whether its object is activated, it is built in
+// a construction or added to a live object (World::Activate): Awake, then
+// OnEnable unless Awake disabled it, hid its object or destroyed it (a behaviour
+// destroyed in Awake gets Awake, OnDestroy). A behaviour whose object never was
+// active gets no callback at all, not even OnDestroy.
 //
 // Per object, components get Awake and OnEnable in the order they were added;
 // parents before children. Destruction runs OnDisable then OnDestroy, children
-// first. A behaviour enabled during a frame's Update loop gets Start and its first
-// Update in the next frame. Only behaviours that override Update, FixedUpdate or
-// LateUpdate are ticked: the others cost nothing per frame.
+// first. A behaviour enabled, or re-enabled, during a frame's Update loop is not
+// updated by that loop: a new one gets Start and its first Update in the next
+// frame. Only behaviours that override Update, FixedUpdate or LateUpdate are
+// ticked: the others cost nothing per frame.
 
 #include <string>
 #include <string_view>

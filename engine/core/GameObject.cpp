@@ -67,15 +67,8 @@ void GameObject::RefreshActive(bool parentActive) {
     activeInHierarchy_ = nowActive;
     if (nowActive) {
         // Parents first: a child's Awake may rely on its parent's.
-        for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
-            auto* b = dynamic_cast<Behaviour*>(components_[i].get());
-            if (!b || b->IsDestroyPending()) continue;
-            if (!b->awoken_) {
-                b->awoken_ = true;
-                b->Awake();
-            }
-            if (b->enabled_ && activeInHierarchy_ && !b->notifiedEnabled_) world_->NotifyEnabled(*b);
-        }
+        for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) world_->Activate(*b);
         for (size_t i = 0; i < transform_->children().size(); ++i)
             transform_->children()[i]->gameObject().RefreshActive(activeInHierarchy_);
     } else {

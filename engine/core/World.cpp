@@ -91,12 +91,9 @@ void World::ActivatePending() {
     }
     for (const Ref<Component>& ref : components) {
         auto* b = dynamic_cast<Behaviour*>(ref.get());
-        if (!b || b->IsDestroyPending() || b->awoken_) continue;
+        if (!b || b->awoken_) continue;
         GameObject& go = b->gameObject();
-        if (!go.activated_ || !go.activeInHierarchy()) continue;
-        b->awoken_ = true;
-        b->Awake();
-        if (b->enabled_ && go.activeInHierarchy() && !b->notifiedEnabled_) NotifyEnabled(*b);
+        if (go.activated_ && go.activeInHierarchy()) Activate(*b);
     }
 }
 
@@ -107,10 +104,7 @@ void World::ComponentAttached(GameObject& go, Component& component) {
         return;
     }
     auto* b = dynamic_cast<Behaviour*>(&component);
-    if (!b || !go.activeInHierarchy()) return;
-    b->awoken_ = true;
-    b->Awake();
-    if (b->enabled_ && go.activeInHierarchy() && !b->notifiedEnabled_ && !b->IsDestroyPending()) NotifyEnabled(*b);
+    if (b && go.activeInHierarchy()) Activate(*b);
 }
 
 GameObject& World::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
@@ -144,6 +138,17 @@ int World::RootSceneHandle(const GameObject& go) const {
 }
 
 // --- Enable, disable, Start and ticking -------------------------------------------
+
+void World::Activate(Behaviour& b) {
+    if (b.IsDestroyPending()) return;
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        b.Awake();
+    }
+    // Awake may have disabled it, hidden its object or destroyed it.
+    if (b.enabled_ && !b.notifiedEnabled_ && b.gameObject().activeInHierarchy() && !b.IsDestroyPending())
+        NotifyEnabled(b);
+}
 
 void World::NotifyEnabled(Behaviour& b) {
     b.notifiedEnabled_ = true;

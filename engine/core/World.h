@@ -189,6 +189,10 @@ public:
     static constexpr int kKeptScene = -1;
     bool constructing() const { return constructionDepth_ > 0; }
     void ComponentAttached(GameObject& go, Component& component);
+    // The one way a behaviour on an object active in the hierarchy wakes: Awake
+    // the first time, then OnEnable unless Awake left it disabled, hidden or
+    // destroyed. Object activation, construction and AddComponent all use it.
+    void Activate(Behaviour& b);
     void NotifyEnabled(Behaviour& b);
     void NotifyDisabled(Behaviour& b);
     void BehaviourEnabledChanged(Behaviour& b);

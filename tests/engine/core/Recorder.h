@@ -1,6 +1,7 @@
 #pragma once
 // A behaviour that writes every callback it receives to a shared journal.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,21 @@ using Journal = std::vector<std::string>;
 class Recorder : public engine::Behaviour {
     PATROL_OBJECT(Recorder, engine::Behaviour);
 
+    Recorder() = default;
+    // For a recorder that wakes inside AddComponent, before its fields could be set.
+    Recorder(Journal* journal, std::string label, std::function<void(Recorder&)> onAwake)
+        : journal(journal), label(std::move(label)), onAwake(std::move(onAwake)) {}
+
     Journal* journal = nullptr;
     std::string label;
+    std::function<void(Recorder&)> onAwake;    // extra work inside Awake
     std::function<void(Recorder&)> onUpdate;   // extra work inside Update
     std::function<void(Recorder&)> onDestroy;  // extra work inside OnDestroy
 
-    void Awake() override { Note("Awake"); }
+    void Awake() override {
+        Note("Awake");
+        if (onAwake) onAwake(*this);
+    }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void Update() override {
