@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/CV_AdsCall.h"
-#include "game/boot/PrefsManager.h"
+#include "game/boot/Interstitials.h"
 
 PATROL_REFLECT(LoadingScreen) {
     type.field("loadingSlider", &LoadingScreen::loadingSlider);
@@ -25,7 +25,7 @@ void LoadingScreen::OnEnable() {
     SetBar(0);
     if (auto* ads = Corvane_Mediation::CV_AdsCall::FindAds()) {
         ads->showBigBannerAD(kBannerBottomLeft);
-        if (PrefsManager::GetInterInt() != 5) ads->loadInterstitialAD();
+        boot::LoadInterstitialUnlessPending();
     }
     oneTime = false;
     Single = false;
@@ -53,10 +53,7 @@ void LoadingScreen::SetBar(float value) {
 
 engine::Task LoadingScreen::MidwayInterstitial() {
     co_await engine::Delay{kAdNoticeMilliseconds};
-    if (auto* ads = Corvane_Mediation::CV_AdsCall::FindAds()) {
-        ads->hideBigBanner();
-        ads->showInterstitialAD();
-        PrefsManager::SetInterInt(1);
-    }
+    if (auto* ads = Corvane_Mediation::CV_AdsCall::FindAds()) ads->hideBigBanner();
+    boot::ShowInterstitial();
     if (LoadingAdAcsreen) LoadingAdAcsreen->SetActive(false);
 }

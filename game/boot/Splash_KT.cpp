@@ -2,6 +2,7 @@
 
 #include "engine/device/Application.h"
 #include "game/ads/CV_AdsCall.h"
+#include "game/boot/Interstitials.h"
 #include "game/boot/PrefsManager.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/sceneloader/SceneLoader.h"
@@ -40,6 +41,6 @@ engine::Routine Splash_KT::changeScene() {
     if (auto* ads = Corvane_Mediation::CV_AdsCall::FindAds()) {
         engine::Debug::Log("Find Ads Called Done loading");
         ads->loadInterstitialAD();
-        PrefsManager::SetInterInt(5);
+        PrefsManager::SetInterInt(boot::kSplashInterstitialPending);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/boot/SceneRefs.h"
 #include "game/frontend/SoundManagerCV.h"
 
 PATROL_REFLECT(Displaytext) {
@@ -24,13 +25,7 @@ PATROL_REFLECT(Displaytext) {
     type.method("ShowPlayerNow", &Displaytext::ShowPlayerNow);
 }
 
-namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-}  // namespace
+using boot::SetActive;
 
 void Displaytext::Start() {
     if (Obj_Text) Obj_Text->SetText(engine::Prefs::GetString(kNameKey, ""));

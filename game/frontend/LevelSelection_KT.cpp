@@ -4,8 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "game/ads/CV_AdsCall.h"
+#include "game/boot/Interstitials.h"
 #include "game/boot/PrefsManager.h"
+#include "game/boot/SceneRefs.h"
 #include "game/frontend/SoundManagerCV.h"
 #include "platform/sceneloader/SceneLoader.h"
 
@@ -30,17 +31,12 @@ PATROL_REFLECT(LevelSelection_KT) {
 
 namespace {
 
-using Corvane_Mediation::CV_AdsCall;
+using boot::SetActive;
 
-constexpr int kInterstitialRequestedAtStart = 5;
 constexpr int kStuntAndDriftAfterLevel = 5;
 constexpr int kDesertSetAtLevel = 11;
 constexpr int kSnowSetAtLevel = 21;
 constexpr const char* kGamePlayScene = "GamePlay_KT";
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 void HideLockIcon(const engine::Ref<engine::GameObject>& button) {
     if (!button) return;
@@ -126,8 +122,7 @@ void LevelSelection_KT::LoadGameNow() {
         return;
     }
 
-    if (PrefsManager::GetInterInt() != kInterstitialRequestedAtStart)
-        if (CV_AdsCall* ads = CV_AdsCall::FindAds()) ads->loadInterstitialAD();
+    boot::LoadInterstitialUnlessPending();
     Invoke("showInterAd", kInterstitialAfterSeconds);
 }
 
@@ -138,9 +133,6 @@ void LevelSelection_KT::showInterAd() {
 
 engine::Task LevelSelection_KT::InterstitialAfterBreak() {
     co_await engine::Delay{kAdBreakMilliseconds};
-    if (CV_AdsCall* ads = CV_AdsCall::FindAds()) {
-        ads->showInterstitialAD();
-        PrefsManager::SetInterInt(1);
-    }
+    boot::ShowInterstitial();
     SetActive(AdBrakepanel, false);
 }

@@ -8,7 +8,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/CV_AdsCall.h"
+#include "game/boot/Interstitials.h"
 #include "game/boot/PrefsManager.h"
+#include "game/boot/SceneRefs.h"
 #include "game/frontend/PlayerSelection_KT.h"
 #include "game/frontend/SoundManagerCV.h"
 #include "game/frontend/StoreLinks.h"
@@ -79,14 +81,10 @@ PATROL_REFLECT(MainMenu_KT) {
 
 namespace {
 
+using boot::SetActive;
 using Corvane_Mediation::CV_AdsCall;
 
-constexpr int kInterstitialRequestedAtStart = 5;
 constexpr int kLastQualityOrScheme = 2;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 void AddCoins(int coins) {
     PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + coins);
@@ -134,7 +132,7 @@ void MainMenu_KT::OnEnable() {
         ads->showBanner1();
         ads->showBanner2();
         ads->hideBigBanner();
-        if (PrefsManager::GetInterInt() != kInterstitialRequestedAtStart) ads->loadInterstitialAD();
+        boot::LoadInterstitialUnlessPending();
     }
     // The daily-rewards object may be built after the menu and not be active
     // yet while the scene activates, so inactive ones count.
@@ -430,18 +428,14 @@ void MainMenu_KT::PlayMenuMusic() {
 // --- Adverts ----------------------------------------------------------------------
 
 void MainMenu_KT::ShowInter() {
-    if (PrefsManager::GetInterInt() != kInterstitialRequestedAtStart)
-        if (CV_AdsCall* ads = CV_AdsCall::FindAds()) ads->loadInterstitialAD();
+    boot::LoadInterstitialUnlessPending();
     showInterAd();
 }
 
 void MainMenu_KT::showInterAd() {
-    if (CV_AdsCall* ads = CV_AdsCall::FindAds()) {
-        ads->showInterstitialAD();
-        PrefsManager::SetInterInt(1);
-    }
+    boot::ShowInterstitial();
 }
 
 void MainMenu_KT::LoadInter() {
-    if (CV_AdsCall* ads = CV_AdsCall::FindAds()) ads->loadInterstitialAD();
+    boot::LoadInterstitial();
 }

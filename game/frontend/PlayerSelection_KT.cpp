@@ -8,8 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/ads/CV_AdsCall.h"
+#include "game/boot/Interstitials.h"
 #include "game/boot/PrefsManager.h"
+#include "game/boot/SceneRefs.h"
 #include "game/cameras/CameraRotation_KT.h"
 #include "game/frontend/SoundManagerCV.h"
 #include "game/frontend/filled.h"
@@ -86,14 +87,9 @@ PATROL_REFLECT(PlayerSelection_KT) {
 
 namespace {
 
-using Corvane_Mediation::CV_AdsCall;
+using boot::SetActive;
 
-constexpr int kInterstitialRequestedAtStart = 5;
 constexpr const char* kGamePlayScene = "GamePlay_KT";
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
     if (button) button->SetInteractable(interactable);
@@ -361,7 +357,7 @@ void PlayerSelection_KT::LoadGamePlay() {
         return;
     }
 
-    if (PrefsManager::GetInterInt() != kInterstitialRequestedAtStart) LoadInter();
+    boot::LoadInterstitialUnlessPending();
     Invoke("showInterAd", kInterstitialAfterSeconds);
 }
 
@@ -379,19 +375,16 @@ engine::Task PlayerSelection_KT::InterstitialAfterBreak() {
 // --- Adverts ------------------------------------------------------------------------------
 
 void PlayerSelection_KT::ShowInter() {
-    if (PrefsManager::GetInterInt() != kInterstitialRequestedAtStart) LoadInter();
+    boot::LoadInterstitialUnlessPending();
     showInter();
 }
 
 void PlayerSelection_KT::showInter() {
-    if (CV_AdsCall* ads = CV_AdsCall::FindAds()) {
-        ads->showInterstitialAD();
-        PrefsManager::SetInterInt(1);
-    }
+    boot::ShowInterstitial();
 }
 
 void PlayerSelection_KT::LoadInter() {
-    if (CV_AdsCall* ads = CV_AdsCall::FindAds()) ads->loadInterstitialAD();
+    boot::LoadInterstitial();
 }
 
 // --- Small panels and sounds ----------------------------------------------------------------

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "FakeAds.h"
 #include "engine/prefs/Prefs.h"
 #include "game/ads/LoadingAds.h"
 #include "game/ads/PreferenceManager.h"
 #include "game/ads/showAD.h"
 #include "support/TestWorld.h"
+#include "support/ads/RecordingAds.h"
 
 namespace ads_test {
 namespace {
@@ -14,6 +14,7 @@ using Corvane_Mediation::CV_AdsCall;
 using Corvane_Mediation::LoadingAds;
 using Corvane_Mediation::PreferenceManager;
 using Corvane_Mediation::showAD;
+using testing_support::RecordingAds;
 using testing_support::TestWorld;
 using Calls = std::vector<std::string>;
 
@@ -21,7 +22,7 @@ class FacadeTest : public ::testing::Test {
 protected:
     ~FacadeTest() override { LoadingAds::Notify = nullptr; }
     TestWorld tw;
-    FakeAds& ads = tw->Create<FakeAds>("Ads");
+    RecordingAds& ads = tw->Create<RecordingAds>("Ads");
 };
 
 TEST_F(FacadeTest, RewardedRequestsAlternateFormatsWhateverTheOutcome) {

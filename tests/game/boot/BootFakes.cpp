@@ -2,7 +2,6 @@
 
 namespace boot_test {
 
-PATROL_REFLECT(FakeAds) {}
 PATROL_REFLECT(FakeScreen) {}
 
 void FakeScreen::Record(std::string_view receiver, const char* op) {

@@ -1,53 +1,18 @@
 #pragma once
-// Stand-ins for what the boot and economy code talks to: an ads facade that
-// records its calls, and the screens above, as implementations of the
-// interfaces the economy owns (LevelResults.h, RewardReceivers.h).
+// Stand-ins for what the boot and economy code talks to: the screens above, as
+// implementations of the interfaces the economy owns (LevelResults.h,
+// RewardReceivers.h), beside the shared recording ads facade.
 
 #include <string>
 #include <vector>
 
-#include "game/ads/CV_AdsCall.h"
 #include "game/boot/LevelResults.h"
 #include "game/boot/RewardReceivers.h"
+#include "support/ads/RecordingAds.h"
 
 namespace boot_test {
 
-class FakeAds : public Corvane_Mediation::CV_AdsCall {
-    PATROL_OBJECT(FakeAds, Corvane_Mediation::CV_AdsCall);
-
-    std::vector<std::string> calls;
-    bool rewardedReady = false;  // both rewarded formats pay at once
-
-    bool checkSmallFirstBannerAD() override { return false; }
-    void loadBanner1() override { Note("loadBanner1"); }
-    void showBanner1() override { Note("showBanner1"); }
-    void hideBanner1() override { Note("hideBanner1"); }
-    bool checkSmallSecondBannedAD() override { return false; }
-    void loadBanner2() override { Note("loadBanner2"); }
-    void showBanner2() override { Note("showBanner2"); }
-    void hideBanner2() override { Note("hideBanner2"); }
-    bool checkInterstitialAD() override { return false; }
-    void showInterstitialAD() override { Note("showInterstitialAD"); }
-    void loadInterstitialAD() override { Note("loadInterstitialAD"); }
-    bool checkRewardAD() override { return rewardedReady; }
-    void loadRewardVideoAD() override { Note("loadRewardVideoAD"); }
-    void showRewardVideo(RewardUserDelegate d) override { Pay("showRewardVideo", d); }
-    bool checkRewardIntAD() override { return rewardedReady; }
-    void loadRewardInt() override { Note("loadRewardInt"); }
-    void showRewardInt(RewardUserDelegate d) override { Pay("showRewardInt", d); }
-    bool checkBigBannerAD() override { return false; }
-    void loadBigBannerAD() override { Note("loadBigBannerAD"); }
-    void showBigBannerAD(int pos) override { Note("showBigBannerAD " + std::to_string(pos)); }
-    void hideBigBanner() override { Note("hideBigBanner"); }
-    void showAppOpenAD() override { Note("showAppOpenAD"); }
-
-private:
-    void Note(std::string call) { calls.push_back(std::move(call)); }
-    void Pay(std::string call, const RewardUserDelegate& d) {
-        Note(std::move(call));
-        if (rewardedReady && d) d();
-    }
-};
+using testing_support::RecordingAds;
 
 class FakeScreen : public engine::Behaviour {
     PATROL_OBJECT(FakeScreen, engine::Behaviour);

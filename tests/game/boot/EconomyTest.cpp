@@ -48,10 +48,10 @@ TEST(IapPanel, RewardedAdvertGrantsTheKindWhenWatched) {
     EXPECT_EQ(Data_KT::AdType, 2);
     EXPECT_EQ(PrefsManager::GetCoinsValue(), 100) << "without an ads object nothing is granted";
 
-    auto& ads = tw->Create<FakeAds>("Ads");
+    auto& ads = tw->Create<RecordingAds>("Ads");
     panel.ShowRewardedAd(0);
     EXPECT_EQ(PrefsManager::GetCoinsValue(), 100) << "an advert that was not watched pays nothing";
-    ads.rewardedReady = true;
+    ads.SetRewardedReady(true);
     tw.TakeLog();
     panel.ShowRewardedAd(0);
     EXPECT_EQ(PrefsManager::GetCoinsValue(), 600);
@@ -101,8 +101,8 @@ namespace {
 TEST(DailyRewardsDouble, TheDoubleButtonDoublesTheClaimThroughARewardedAdvert) {
     EconomyReset reset;
     TestWorld tw;
-    auto& ads = tw->Create<FakeAds>("Ads");
-    ads.rewardedReady = true;
+    auto& ads = tw->Create<RecordingAds>("Ads");
+    ads.SetRewardedReady(true);
     services::DailyRewards* rewards = nullptr;
     tw->Construct([&] {
         rewards = &services::BuildDailyRewardsPanel(tw.world(), nullptr);

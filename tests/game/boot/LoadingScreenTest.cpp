@@ -18,7 +18,7 @@ class LoadingScreenTest : public ::testing::Test {
 protected:
     LoadingScreenTest() {
         tw->Construct([&] {
-            ads = &tw->Create<FakeAds>("Ads");
+            ads = &tw->Create<RecordingAds>("Ads");
             overlay = &tw->CreateGameObject("Loading");
             overlay->SetActive(false);
             screen = overlay->AddComponent<LoadingScreen>();
@@ -35,7 +35,7 @@ protected:
 
     EconomyReset reset;
     TestWorld tw;
-    FakeAds* ads = nullptr;
+    RecordingAds* ads = nullptr;
     engine::GameObject* overlay = nullptr;
     LoadingScreen* screen = nullptr;
 };

@@ -18,11 +18,11 @@ TEST(SceneLoaderAds, HidesTheMediumBannerOnceAtEightyFivePercent) {
         EconomyReset reset;
         TestWorld tw;
         tw->RegisterScene("Next", [](engine::World&) {});
-        FakeAds* ads = nullptr;
+        RecordingAds* ads = nullptr;
         sceneloader::SceneLoader* loader = nullptr;
         tw->Construct([&] {
             if (withAds) {
-                ads = &tw->Create<FakeAds>("Ads");
+                ads = &tw->Create<RecordingAds>("Ads");
                 tw->DontDestroyOnLoad(ads->gameObject());
             }
             loader = &sceneloader::BuildSceneLoader(tw.world(), nullptr);

@@ -30,11 +30,11 @@ TEST_P(Splash, WaitsThenMarksTheSplashLoadsTheMenuAndAsksForAnInterstitial) {
     TestWorld tw;
     tw->RegisterScene("MenuScene_KT", [](engine::World& w) { w.CreateGameObject("Menu"); });
     PrefsManager::SetInterInt(3);
-    FakeAds* ads = nullptr;
+    RecordingAds* ads = nullptr;
     sceneloader::SceneLoader* loader = nullptr;
     tw->Construct([&] {
         if (c.withAds) {
-            ads = &tw->Create<FakeAds>("Ads");
+            ads = &tw->Create<RecordingAds>("Ads");
             tw->DontDestroyOnLoad(ads->gameObject());
         }
         loader = &sceneloader::BuildSceneLoader(tw.world(), nullptr);

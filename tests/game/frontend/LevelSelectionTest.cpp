@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "GarageHarness.h"
-#include "RecordingAds.h"
 #include "engine/ui/Button.h"
 #include "game/boot/PrefsManager.h"
 #include "game/frontend/LevelLockingChecker.h"
@@ -15,10 +14,12 @@
 #include "game/frontend/PlayerSelection_KT.h"
 #include "platform/sceneloader/SceneLoader.h"
 #include "support/TestWorld.h"
+#include "support/ads/RecordingAds.h"
 
 namespace frontend_test {
 namespace {
 
+using testing_support::RecordingAds;
 using testing_support::TestWorld;
 
 constexpr const char* kMissingGamePlay =

@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "MenuHarness.h"
-#include "RecordingAds.h"
 #include "engine/device/Device.h"
 #include "game/boot/PrefsManager.h"
 #include "game/frontend/StoreLinks.h"
 #include "support/TestWorld.h"
+#include "support/ads/RecordingAds.h"
 
 namespace frontend_test {
 namespace {
 
+using testing_support::RecordingAds;
 using testing_support::TestWorld;
 using Calls = std::vector<std::string>;
 

@@ -1,19 +1,24 @@
 #pragma once
-// A facade that records what it is asked and can pretend to have adverts.
+// The ads facade of the game's tests: records every operation asked of it, in
+// order ("showBigBannerAD 4"), and pays a rewarded advert of a format at once
+// when that format is set ready. Nothing is ever loaded or shown.
 
 #include <string>
 #include <vector>
 
 #include "game/ads/CV_AdsCall.h"
 
-namespace ads_test {
+namespace testing_support {
 
-class FakeAds : public Corvane_Mediation::CV_AdsCall {
-    PATROL_OBJECT(FakeAds, Corvane_Mediation::CV_AdsCall);
+class RecordingAds : public Corvane_Mediation::CV_AdsCall {
+    PATROL_OBJECT(RecordingAds, Corvane_Mediation::CV_AdsCall);
 
     std::vector<std::string> calls;
-    bool videoReady = false;  // a rewarded video pays at once
+    bool videoReady = false;  // rewarded videos pay at once
     bool rewardedInterstitialReady = false;
+
+    // Both rewarded formats pay at once.
+    void SetRewardedReady(bool ready) { videoReady = rewardedInterstitialReady = ready; }
 
     bool checkSmallFirstBannerAD() override { return Note("checkSmallFirstBannerAD"), false; }
     void loadBanner1() override { Note("loadBanner1"); }
@@ -28,16 +33,10 @@ class FakeAds : public Corvane_Mediation::CV_AdsCall {
     void loadInterstitialAD() override { Note("loadInterstitialAD"); }
     bool checkRewardAD() override { return Note("checkRewardAD"), videoReady; }
     void loadRewardVideoAD() override { Note("loadRewardVideoAD"); }
-    void showRewardVideo(RewardUserDelegate d) override {
-        Note("showRewardVideo");
-        if (videoReady && d) d();
-    }
+    void showRewardVideo(RewardUserDelegate pay) override { Show("showRewardVideo", videoReady, pay); }
     bool checkRewardIntAD() override { return Note("checkRewardIntAD"), rewardedInterstitialReady; }
     void loadRewardInt() override { Note("loadRewardInt"); }
-    void showRewardInt(RewardUserDelegate d) override {
-        Note("showRewardInt");
-        if (rewardedInterstitialReady && d) d();
-    }
+    void showRewardInt(RewardUserDelegate pay) override { Show("showRewardInt", rewardedInterstitialReady, pay); }
     bool checkBigBannerAD() override { return Note("checkBigBannerAD"), false; }
     void loadBigBannerAD() override { Note("loadBigBannerAD"); }
     void showBigBannerAD(int pos) override { Note("showBigBannerAD " + std::to_string(pos)); }
@@ -46,6 +45,10 @@ class FakeAds : public Corvane_Mediation::CV_AdsCall {
 
 private:
     void Note(std::string call) { calls.push_back(std::move(call)); }
+    void Show(std::string call, bool ready, const RewardUserDelegate& pay) {
+        Note(std::move(call));
+        if (ready && pay) pay();
+    }
 };
 
-}  // namespace ads_test
+}  // namespace testing_support

@@ -1,0 +1,13 @@
+#pragma once
+// Scene references a screen may leave unset: the step that needs one is
+// skipped when it is.
+
+#include "engine/core/World.h"
+
+namespace boot {
+
+inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace boot
