@@ -15,6 +15,7 @@
 #include "platform/vehicle/CarBuilder.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/WheelCollider.h"
 
 namespace content::maps {
 namespace {
@@ -68,17 +69,21 @@ void Drive(engine::World& world, MapId id) {
     vehicle::BuiltCar car;
     vehicle::VehicleCamera* follow = nullptr;
     world.Construct([&] {
-        car = vehicle::BuildCar(world, "PreviewCar", start.position, engine::math::Euler(Vector3{0, start.yaw, 0}), {},
-                                [&](vehicle::BuiltCar& c) {
-                                    c.root->SetTag("Player");
-                                    c.controller->engineRunning = true;
-                                    for (auto* wheel : c.wheels) wheel->friction *= info.grip;
-                                    MapKit kit(world, *c.chassis);
-                                    kit.Visual("Body", kit.box(), kit.Surface("metal", {0.12f, 0.22f, 0.62f, 1}),
-                                               {{0, 0.9f, 0}, {}, {1.8f, 0.7f, 4.2f}}, &c.chassis->transform());
-                                    kit.Visual("Cabin", kit.box(), kit.Surface("glass", {0.14f, 0.18f, 0.24f, 1}),
-                                               {{0, 1.5f, -0.3f}, {}, {1.6f, 0.55f, 2.0f}}, &c.chassis->transform());
-                                });
+        car =
+            vehicle::BuildCar(world, "PreviewCar", start.position, engine::math::Euler(Vector3{0, start.yaw, 0}), {},
+                              [&](vehicle::BuiltCar& c) {
+                                  c.root->SetTag("Player");
+                                  c.controller->engineRunning = true;
+                                  for (auto* wheel : c.wheels) wheel->friction *= info.grip;
+                                  MapKit kit(world, *c.chassis);
+                                  kit.Visual("Body", kit.box(), kit.Surface("metal", {0.12f, 0.22f, 0.62f, 1}),
+                                             {{0, 0.9f, 0}, {}, {1.8f, 0.7f, 4.2f}}, &c.chassis->transform());
+                                  kit.Visual("Cabin", kit.box(), kit.Surface("glass", {0.14f, 0.18f, 0.24f, 1}),
+                                             {{0, 1.5f, -0.3f}, {}, {1.6f, 0.55f, 2.0f}}, &c.chassis->transform());
+                                  for (auto* wheel : c.wheels)
+                                      kit.Visual("Tyre", kit.cylinder(), kit.Surface("tyre", {0.08f, 0.08f, 0.08f, 1}),
+                                                 {{}, {0, 0, 90}, {0.7f, 0.3f, 0.7f}}, wheel->transform().GetChild(0));
+                              });
         auto& rig = world.CreateGameObject("VehicleCamera");
         follow = rig.AddComponent<vehicle::VehicleCamera>();
         auto& lens = world.CreateGameObject("Camera", &rig.transform());
