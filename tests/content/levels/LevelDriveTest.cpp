@@ -21,7 +21,8 @@ namespace {
 using namespace content::levels;
 using engine::Vector3;
 
-// The road centre lines of the maps with road grids (the same both ways).
+// The road centre lines of the maps with road grids (the same both ways);
+// none on open ground, where the way is straight from point to point.
 struct Grid {
     content::maps::MapId map;
     std::vector<float> roads;
@@ -30,6 +31,7 @@ const Grid kGrids[] = {
     {content::maps::MapId::City, {-280, -200, -120, -40, 40, 120, 200, 280}},
     {content::maps::MapId::Snow, {-200, -70, 70, 200}},
     {content::maps::MapId::Desert, {-250, 0, 250}},
+    {content::maps::MapId::DriftArena, {}},
 };
 
 std::optional<size_t> RoadAt(const Grid& grid, float coordinate) {
@@ -39,7 +41,7 @@ std::optional<size_t> RoadAt(const Grid& grid, float coordinate) {
 }
 
 bool OnRoad(const Grid& grid, const Vector3& p) {
-    return RoadAt(grid, p.x) || RoadAt(grid, p.z);
+    return grid.roads.empty() || RoadAt(grid, p.x) || RoadAt(grid, p.z);
 }
 
 // Corners of the shortest way along the roads from a to b (both on roads)
@@ -47,7 +49,7 @@ bool OnRoad(const Grid& grid, const Vector3& p) {
 std::vector<Vector3> Corners(const Grid& grid, const Vector3& a, const Vector3& b, const Vector3& heading) {
     const auto ax = RoadAt(grid, a.x), az = RoadAt(grid, a.z), bx = RoadAt(grid, b.x), bz = RoadAt(grid, b.z);
     const auto& r = grid.roads;
-    if ((ax && bx && *ax == *bx) || (az && bz && *az == *bz)) return {};
+    if (r.empty() || (ax && bx && *ax == *bx) || (az && bz && *az == *bz)) return {};
     std::vector<std::vector<Vector3>> ways;
     if (ax && bz) ways.push_back({{r[*ax], 0, r[*bz]}});
     if (az && bx) ways.push_back({{r[*bx], 0, r[*az]}});
@@ -112,8 +114,8 @@ std::optional<double> DriveLevel(const Grid& grid, const LevelPlan& level) {
     return std::nullopt;
 }
 
-// Levels whose every point lies on a road, driven on every map with roads.
-TEST(LevelDriveTest, ACarefulDriverFinishesEveryRoadLevelInTime) {
+// Levels whose every point lies on a road (or anywhere in the open arena).
+TEST(LevelDriveTest, ACarefulDriverFinishesEveryRoadAndArenaLevelInTime) {
     for (const Grid& grid : kGrids) {
         int driven = 0;
         for (const LevelPlan& level : GameLevels().levels) {
