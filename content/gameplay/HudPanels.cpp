@@ -13,6 +13,7 @@
 #include "game/boot/MoneyCounterAdd.h"
 #include "game/boot/PrefsManager.h"
 #include "game/boot/SceneLoaderAds.h"
+#include "game/effects/DeactivateByTime.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/TimeController.h"
 #include "game/gameplay/UiManagerObject_CV.h"
@@ -27,6 +28,7 @@ using engine::Vector2;
 namespace palette = ui::palette;
 
 constexpr Vector2 kButtonSize{260, 64};
+constexpr float kStatementSeconds = 7;
 
 engine::GameObject& ShadeOf(engine::Transform& window) {
     return window.parent()->gameObject();
@@ -61,6 +63,11 @@ void BuildObjectivePanel(const HudBuild& build, bool show) {
     engine::Button& go =
         ui::MakeButton(build.world, "Go", card.transform(), ui::At({0.5f, 0}, {0, 22}, {200, 56}), "GO!", palette::kGo);
     BindHud(build, go, "HideObjectivePannel");
+    // Esc or Enter dismiss it too, and it steps aside on its own after a while.
+    auto* panel = card.AddComponent<engine::UiPanel>();
+    panel->modal = false;
+    panel->cancelButton = &go.gameObject();
+    card.AddComponent<DeactivateByTime>()->DeactivateTime = kStatementSeconds;
     card.SetActive(show);
     build.hud.ObjectivePannel = &card;
 }

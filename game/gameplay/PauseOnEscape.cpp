@@ -25,8 +25,8 @@ void PauseOnEscape::LateUpdate() {
 bool PauseOnEscape::PanelUp() const {
     UiManagerObject_CV* hud = UiManagerObject_CV::instance.get();
     if (!hud || hud->levelEnded() || engine::Time::timeScale() <= 0) return true;
-    for (const auto* panel : {&hud->Pause, &hud->Settingpanel, &hud->OutOfFuel, &hud->RewardedPanel, &hud->RateUsPanel,
-                              &hud->Loading, &hud->RewadPanel})
+    for (const auto* panel : {&hud->ObjectivePannel, &hud->Pause, &hud->Settingpanel, &hud->OutOfFuel,
+                              &hud->RewardedPanel, &hud->RateUsPanel, &hud->Loading, &hud->RewadPanel})
         if (Shown(*panel)) return true;
     return false;
 }

@@ -10,7 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/boot/PrefsManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/LevelProperties_KT.h"
@@ -135,6 +137,42 @@ TEST_F(GamePlayScene, LevelThreePlaysThroughItsObjectivesAndNextLoadsLevelFour) 
     EXPECT_EQ(PrefsManager::GetCurrentLevel(), 4);
     EXPECT_NEAR(TimeController::Instance->secondsLeft() + 1.5f, levels::GameLevels().Find(0, 4)->timeLimit, 1.6);
     EXPECT_EQ(Errors(), Names{});
+}
+
+// At 1280×720 and at 1920×1080 every HUD button lies on the screen and is
+// what a press at its centre reaches.
+TEST_F(GamePlayScene, TheHudsButtonsAreOnScreenAndUncoveredAtBothSizes) {
+    Challenge(0, 2);
+    Load();
+    tw->FindByPath("PanelCanvas/ObjectivePanel")->SetActive(false);
+    const char* paths[] = {"HudCanvas/PauseButton",
+                           "HudCanvas/Siren",
+                           "HudCanvas/Respawn",
+                           "HudCanvas/Drift",
+                           "HudCanvas/DrivingControls/Buttons/Left",
+                           "HudCanvas/DrivingControls/Buttons/Right",
+                           "HudCanvas/DrivingControls/Buttons/Gas",
+                           "HudCanvas/DrivingControls/Buttons/Brake",
+                           "HudCanvas/DrivingControls/Buttons/Handbrake",
+                           "HudCanvas/DrivingControls/Buttons/NitroButton"};
+    for (const engine::Vector2 screen : {engine::Vector2(1280, 720), engine::Vector2(1920, 1080)}) {
+        SCOPED_TRACE(screen.x);
+        engine::UiSystem::Of(tw.world()).SetScreenSize(screen);
+        tw.Step();
+        for (const char* path : paths) {
+            SCOPED_TRACE(path);
+            engine::GameObject* button = tw->FindByPath(path);
+            ASSERT_NE(button, nullptr);
+            const engine::ScreenRect rect = button->GetComponent<engine::RectTransform>()->rect();
+            EXPECT_GE(rect.xMin(), 0);
+            EXPECT_GE(rect.yMin(), 0);
+            EXPECT_LE(rect.xMax(), screen.x);
+            EXPECT_LE(rect.yMax(), screen.y);
+            engine::GameObject* hit = engine::EventSystem::Of(tw.world()).Raycast(rect.center());
+            ASSERT_NE(hit, nullptr);
+            EXPECT_TRUE(hit == button || hit->transform().IsChildOf(button->transform())) << hit->name();
+        }
+    }
 }
 
 TEST_F(GamePlayScene, NextAfterTheModesLastLevelReturnsToTheMenu) {
