@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "platform/traffic/CivilianCarModel.h"
@@ -117,23 +118,37 @@ bool TrafficSpawner::Stuck(const TrafficCar& car) const {
     return true;
 }
 
-bool TrafficSpawner::PlaceCar(TrafficCar& car) {
+bool TrafficSpawner::InView(const Vector3& at) const {
+    const engine::RenderSystem& render = engine::RenderSystem::Of(world());
+    const engine::Bounds box{at + Vector3{0, 1, 0}, Vector3{2.5f, 1, 2.5f}};
+    for (const engine::Camera* camera : render.cameras())
+        if (camera->Draws(vehicle::kVehicleLayer) &&
+            camera->FrustumFor(render.screenAspect()).Intersects(box, camera->FarClipFor(vehicle::kVehicleLayer)))
+            return true;
+    return false;
+}
+
+bool TrafficSpawner::PlaceCar(TrafficCar& car, bool outOfView) {
     if (!network || network->pointCount() == 0 || !spawnCenter) return false;
     const Vector3 centre = spawnCenter->position();
     const auto pointCount = static_cast<uint32_t>(network->pointCount());
-    // Every point once, from a random start, so a free one is always found.
+    // Every point once, from a random start, so a free one is always found;
+    // one out of every camera's view first, when asked (no car pops up in
+    // sight), then any.
     std::uniform_int_distribution<uint32_t> pick(0, pointCount - 1);
     const uint32_t start = pick(world().random());
-    for (uint32_t step = 0; step < pointCount; ++step) {
-        const uint32_t p = (start + step) % pointCount;
-        const Vector3 at = network->point(p);
-        const float distance = FlatDistance(at, centre);
-        if (distance < spawnMinDistance || distance > spawnMaxDistance) continue;
-        if (network->JunctionOf(p) != RoadNetwork::kNone || Occupied(car, p)) continue;
-        car.network = network;
-        car.PlaceAt(p);
-        return true;
-    }
+    for (int pass = outOfView ? 0 : 1; pass < 2; ++pass)
+        for (uint32_t step = 0; step < pointCount; ++step) {
+            const uint32_t p = (start + step) % pointCount;
+            const Vector3 at = network->point(p);
+            const float distance = FlatDistance(at, centre);
+            if (distance < spawnMinDistance || distance > spawnMaxDistance) continue;
+            if (network->JunctionOf(p) != RoadNetwork::kNone || Occupied(car, p)) continue;
+            if (pass == 0 && InView(at)) continue;
+            car.network = network;
+            car.PlaceAt(p);
+            return true;
+        }
     return false;
 }
 
@@ -146,12 +161,12 @@ void TrafficSpawner::Refresh() {
         if (!car->enabled()) continue;  // handed to the player: not traffic's to move
         // A car with nowhere free to go waits out of sight until there is room.
         if (!go.activeSelf()) {
-            if (PlaceCar(*car)) go.SetActive(true);
+            if (PlaceCar(*car, true)) go.SetActive(true);
         } else {
             const bool lost = car->transform().position().y < fallHeight || Stuck(*car);
             if (!lost && FlatDistance(car->transform().position(), centre) <= despawnDistance) continue;
             if (lost) ++recycled_;
-            if (!PlaceCar(*car)) go.SetActive(false);
+            if (!PlaceCar(*car, true)) go.SetActive(false);
         }
     }
     for (int made = 0; made < spawnsPerPass && static_cast<int>(cars_.size()) < carCount; ++made) {
@@ -161,7 +176,7 @@ void TrafficSpawner::Refresh() {
             return;
         }
         cars_.emplace_back(car);
-        if (!PlaceCar(*car)) car->gameObject().SetActive(false);
+        if (!PlaceCar(*car, false)) car->gameObject().SetActive(false);
     }
     // Beyond the count (it was lowered): let the extra cars go.
     while (static_cast<int>(cars_.size()) > std::max(0, carCount)) {

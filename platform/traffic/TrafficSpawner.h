@@ -5,7 +5,8 @@
 // while in view) and cars that fell below `fallHeight` are
 // recycled onto a free lane point between the spawn distances (outside
 // junctions, clear of other traffic and of anything else with a body, such
-// as the player's car); missing cars (never made, or destroyed) are made by
+// as the player's car, and out of the cameras' view where there is such a
+// point); missing cars (never made, or destroyed) are made by
 // `factory`. A car that finds no free lane point waits inactive until one
 // frees up.
 
@@ -52,7 +53,8 @@ class TrafficSpawner final : public engine::Behaviour {
     void Update() override;
 
 private:
-    bool PlaceCar(TrafficCar& car);
+    bool PlaceCar(TrafficCar& car, bool outOfView);
+    bool InView(const engine::Vector3& at) const;
     bool Occupied(const TrafficCar& car, uint32_t point) const;
     bool Stuck(const TrafficCar& car) const;
     TrafficCar* MakeCar(int index);

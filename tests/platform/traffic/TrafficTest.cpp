@@ -334,4 +334,30 @@ INSTANTIATE_TEST_SUITE_P(Sight, StuckTest,
                          ::testing::Values(StuckCase{"OutOfSight", false, 14, 20}, StuckCase{"InView", true, 30, 42}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TrafficTest, ARecycledCarIsPutWhereNoCameraSeesIt) {
+    // One lane ahead of the camera, one behind it, both in range.
+    network->AddStraight(Vector3{-4, 0, 40}, Vector3{-4, 0, 120}, 10);
+    network->AddStraight(Vector3{4, 0, -40}, Vector3{4, 0, -120}, 10);
+    traffic::TrafficSpawner* spawner = nullptr;
+    tw->Construct([&] {
+        auto& centre = tw->CreateGameObject("SpawnCentre");
+        auto& lens = tw->CreateGameObject("Camera", &centre.transform());
+        lens.AddComponent<engine::Camera>();
+        lens.transform().SetPosition(Vector3{0, 2, 0});  // looking along +Z
+        spawner = &tw->Create<traffic::TrafficSpawner>("Traffic");
+        spawner->spawnCenter = engine::Ref<engine::Transform>(&centre.transform());
+        spawner->network = engine::Ref<traffic::RoadNetwork>(network);
+        spawner->carCount = 1;
+    });
+    tw.Step();
+    ASSERT_EQ(spawner->liveCount(), 1u);
+    traffic::TrafficCar& car = *spawner->cars().front();
+    for (int i = 0; i < 12; ++i) {
+        car.GetComponent<vehicle::VehicleController>()->ResetCar(Vector3{0, -50, 0}, engine::Quaternion{1, 0, 0, 0});
+        spawner->Refresh();
+        EXPECT_LT(car.transform().position().z, -30) << "put back in front of the camera";
+    }
+    EXPECT_EQ(spawner->recycledCount(), 12);
+}
+
 }  // namespace
