@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/IapPanel.h"
+#include "game/frontend/FreeRoamStart.h"
 #include "game/frontend/LevelLockingChecker.h"
 #include "game/frontend/LevelSelection_KT.h"
 #include "game/frontend/LockingManager_KT.h"
@@ -26,10 +27,9 @@ namespace {
 using engine::Vector2;
 namespace palette = ui::palette;
 
-// The mode panel's buttons. Stunt shares level mode 2 with the desert set
-// (LevelSelection_KT.ChallangeMode takes 0..2 only); drift opens level mode 3
-// through ModeSelected(3), which shows Levels[3]; chase is free roaming with
-// pursuers, so it starts as free roaming does.
+// The mode panel's buttons. Drift opens level mode 3 through ModeSelected(3),
+// which shows Levels[3]; stunt, chase and free roam start free roaming in
+// their variant (FreeRoamStart.h).
 enum class Lock { None, ByProgress, ByRewardFlag };
 struct ModeButton {
     const char* name;
@@ -37,17 +37,18 @@ struct ModeButton {
     const char* operation;  // of LevelSelection_KT
     int argument;           // -1: none
     Lock lock;
-    int requiredLevel;  // "UNLOCKED_LEVEL" that opens a ByProgress button
-    int rewardKind;     // the rewarded advert that opens a ByRewardFlag button
+    int requiredLevel;     // "UNLOCKED_LEVEL" that opens a ByProgress button
+    int rewardKind;        // the rewarded advert that opens a ByRewardFlag button
+    const char* freeRoam;  // the free-roam variant it starts instead; null: none
 };
 constexpr std::array<ModeButton, 7> kModeButtons = {{
-    {"Normal", "CITY", "ChallangeMode", 0, Lock::None, 1, kNoReward},
-    {"Snow", "SNOW", "ChallangeMode", 1, Lock::ByProgress, 21, kNoReward},
-    {"Desert", "DESERT", "ChallangeMode", 2, Lock::ByProgress, 11, kNoReward},
-    {"Stunt", "STUNT", "ChallangeMode", 2, Lock::ByRewardFlag, 1, 20},
-    {"Drift", "DRIFT", "ModeSelected", 3, Lock::ByRewardFlag, 1, 21},
-    {"Chase", "CHASE", "FreeMode", -1, Lock::ByRewardFlag, 1, 22},
-    {"FreeRoam", "FREE ROAM", "FreeMode", -1, Lock::None, 1, kNoReward},
+    {"Normal", "CITY", "ChallangeMode", 0, Lock::None, 1, kNoReward, nullptr},
+    {"Snow", "SNOW", "ChallangeMode", 1, Lock::ByProgress, 21, kNoReward, nullptr},
+    {"Desert", "DESERT", "ChallangeMode", 2, Lock::ByProgress, 11, kNoReward, nullptr},
+    {"Stunt", "STUNT", "", -1, Lock::ByRewardFlag, 1, 20, "stunt"},
+    {"Drift", "DRIFT", "ModeSelected", 3, Lock::ByRewardFlag, 1, 21, nullptr},
+    {"Chase", "CHASE", "", -1, Lock::ByRewardFlag, 1, 22, "chase"},
+    {"FreeRoam", "FREE ROAM", "", -1, Lock::None, 1, kNoReward, "city"},
 }};
 
 constexpr int kColumns = 5;
@@ -69,9 +70,13 @@ engine::GameObject& BuildModeButton(const Levels& l, engine::Transform& window, 
     if (mode.lock == Lock::ByRewardFlag)
         BuildLockOverlay(l.world, go, kWatchToUnlock, mode.rewardKind, &*l.screen.Modes);
     auto& button = *go.AddComponent<engine::Button>();
-    std::optional<engine::Value> argument;
-    if (mode.argument >= 0) argument = engine::Value(mode.argument);
-    ui::BindCall(button, l.screenObject, "LevelSelection_KT", mode.operation, argument);
+    if (mode.freeRoam) {
+        ui::BindCall(button, l.screenObject, "FreeRoamStart", "Drive", engine::Value(mode.freeRoam));
+    } else {
+        std::optional<engine::Value> argument;
+        if (mode.argument >= 0) argument = engine::Value(mode.argument);
+        ui::BindCall(button, l.screenObject, "LevelSelection_KT", mode.operation, argument);
+    }
     if (mode.lock == Lock::None) return go;
     button.SetEnabled(false);
     // LevelSelection_KT opens the reward-flag modes; the desert and snow sets
@@ -175,6 +180,7 @@ void BuildLevelSelectionScreen(const ScreensBuild& build, const std::vector<gara
     engine::Canvas& canvas = ui::MakeCanvas(build.world, "LevelCanvas", 2);
     engine::GameObject& screenObject = canvas.gameObject();
     auto& screen = *screenObject.AddComponent<LevelSelection_KT>();
+    screenObject.AddComponent<FreeRoamStart>()->levelSelection = &screen;
     const Levels l{build.world, screenObject, screen, garage.gameObject()};
     engine::Transform& t = canvas.transform();
 

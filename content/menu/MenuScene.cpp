@@ -36,6 +36,23 @@ int ChosenOwnedCar() {
     return car;
 }
 
+engine::Button& ButtonAt(engine::Transform& root, std::string_view path) {
+    return *root.Find(path)->gameObject().GetComponent<engine::Button>();
+}
+
+// The menu's free-roam buttons record their variant on level selection's
+// FreeRoamStart, and the garage's PLAY then starts that drive directly.
+void WireFreeRoam(engine::Transform& menuCanvas, PlayerSelection_KT& garage) {
+    engine::GameObject& levels = *garage.levelSelectionCanvas;
+    const std::pair<const char*, const char*> choices[] = {
+        {"ModeSelection/Window/FreeRoam", "city"}, {"Modes/Window/Stunt", "stunt"}, {"Modes/Window/Chase", "chase"}};
+    for (const auto& [path, variant] : choices)
+        ui::BindCall(ButtonAt(menuCanvas, path), levels, "FreeRoamStart", "Choose", engine::Value(variant));
+    ui::BindCall(*garage.Play, levels, "FreeRoamStart", "DriveIfChosen");
+    engine::Transform& garageScreen = garage.MainNextBack->transform();
+    ui::BindCall(ButtonAt(garageScreen, "TopBar/Back"), levels, "FreeRoamStart", "Forget");
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::World& world) {
@@ -68,6 +85,7 @@ void BuildMenuScene(engine::World& world) {
     const menu::ScreensBuild screens{world, canvas.gameObject(), overlays.transform()};
     PlayerSelection_KT& garageScreen = menu::BuildGarageScreen(screens, cars, showroom);
     menu::BuildLevelSelectionScreen(screens, garage::LoadLevelModes(), garageScreen);
+    WireFreeRoam(canvas.transform(), garageScreen);
     menu::BuildCoinGainFlyer(world, overlays.transform(),
                              {mainMenu.CoinText, garageScreen.coinText, garageScreen.ls_cointext});
 

@@ -31,12 +31,13 @@ struct ModeButton {
     int rewardKind;       // the rewarded advert that writes the flag
 };
 
-// The chase mode is free roaming with pursuers, so it starts as free roaming.
+// Stunt and chase are free roaming in their variants: they go through the
+// garage as free roaming does (MenuScene wires their FreeRoamStart choice).
 constexpr std::array<ModeButton, 6> kModeButtons = {{
     {"Normal", "CITY", "ChallangeMode", 0, "", 1, kNoReward},
     {"Snow", "SNOW", "ChallangeMode", 1, "", 21, kNoReward},
     {"Desert", "DESERT", "ChallangeMode", 2, "", 11, kNoReward},
-    {"Stunt", "STUNT", "ChallangeMode", 2, "FreeModeLocked", 1, 20},
+    {"Stunt", "STUNT", "FreeMode", 0, "FreeModeLocked", 1, 20},
     {"Drift", "DRIFT", "ChallangeMode", 3, "DinoModeLocked", 1, 21},
     {"Chase", "CHASE", "FreeMode", 0, "ChaseModeLocked", 1, 22},
 }};

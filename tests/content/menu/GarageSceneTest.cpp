@@ -146,9 +146,9 @@ TEST_F(GarageSceneTest, TheTestDriveAsksForItsRewardedAdvert) {
     EXPECT_EQ(Data_KT::AdType, 5);
 }
 
-// Garage, level selection, a level, and back out again: the gameplay scene is
-// not there yet, so the loader says so and the menu stays usable.
-TEST_F(GarageSceneTest, ALevelButtonStoresTheLevelAndAsksForTheGameplayScene) {
+// Garage, level selection and back out again, then in once more to a level:
+// its button stores the level and the gameplay scene is loaded.
+TEST_F(GarageSceneTest, ALevelButtonStoresTheLevelAndLoadsTheGameplayScene) {
     OpenGarage();
     EXPECT_EQ(Click(Info("Play")), "");
     EXPECT_TRUE(Shown("LevelCanvas/Modes"));
@@ -170,14 +170,6 @@ TEST_F(GarageSceneTest, ALevelButtonStoresTheLevelAndAsksForTheGameplayScene) {
         EXPECT_NE(Click(button), "") << "a locked level cannot be pressed";
     }
 
-    tw.TakeLog();
-    EXPECT_EQ(Click(levels + "Level1"), "");
-    EXPECT_EQ(PrefsManager::GetCurrentLevel(), 1);
-    EXPECT_TRUE(
-        tw.LogContains("SceneLoader: no scene named 'GamePlay_KT' in the build; the current scene keeps running"));
-    tw.Step(2);
-    EXPECT_EQ(tw->activeScene().name, content::kMenuSceneName);
-
     EXPECT_EQ(Click("LevelCanvas/TopBar/Back"), "");
     EXPECT_TRUE(Shown("LevelCanvas/Modes")) << "one step back";
     EXPECT_FALSE(Shown("LevelCanvas/NormalLevels"));
@@ -186,6 +178,15 @@ TEST_F(GarageSceneTest, ALevelButtonStoresTheLevelAndAsksForTheGameplayScene) {
     EXPECT_EQ(ShownCars(), std::vector<std::string>{"Policecar1"});
     EXPECT_EQ(Click("GarageCanvas/Garage/TopBar/Back"), "");
     EXPECT_TRUE(Shown("Canvas/MainButtons/Play"));
+
+    OpenGarage();
+    EXPECT_EQ(Click(Info("Play")), "");
+    EXPECT_EQ(Click("LevelCanvas/Modes/Window/Normal"), "");
+    EXPECT_EQ(Click(levels + "Level1"), "");
+    EXPECT_EQ(PrefsManager::GetCurrentLevel(), 1);
+    EXPECT_TRUE(Shown("GarageLoading")) << "behind its loading screen";
+    for (int frame = 0; frame < 600 && tw->activeScene().name != "GamePlay_KT"; ++frame) tw.Step(1);
+    EXPECT_EQ(tw->activeScene().name, "GamePlay_KT");
 }
 
 // The checker's layouts mark passed levels done and the next one current;
