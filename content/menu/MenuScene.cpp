@@ -12,6 +12,7 @@
 #include "engine/ui/UiPanel.h"
 #include "game/boot/DailyRewardsDouble.h"
 #include "game/boot/PrefsManager.h"
+#include "game/frontend/ChosenCar.h"
 #include "game/frontend/MainMenu_KT.h"
 #include "game/frontend/Main_Menu_Script_Only.h"
 #include "game/frontend/PlayerSelection_KT.h"
@@ -22,16 +23,9 @@
 namespace content {
 namespace {
 
-bool Owned(int car) {
-    return car == 0 || PrefsManager::GetPlayerState(car) != 0;
-}
-
-// A car browsed in the garage and left there unbought is not the player's
-// choice: the menu stands on the chosen car if it is owned, else on the last
-// car bought, and plays with it.
+// The menu stands on the player's own car, and plays with it.
 int ChosenOwnedCar() {
-    int car = PrefsManager::GetSelectedPlayerValue();
-    if (!Owned(car)) car = Owned(PrefsManager::GetLastJeepUnlock()) ? PrefsManager::GetLastJeepUnlock() : 0;
+    const int car = ChosenCar::OwnedChoice();
     PrefsManager::SetSelectedPlayerValue(car);
     return car;
 }
@@ -50,7 +44,11 @@ void WireFreeRoam(engine::Transform& menuCanvas, PlayerSelection_KT& garage) {
         ui::BindCall(ButtonAt(menuCanvas, path), levels, "FreeRoamStart", "Choose", engine::Value(variant));
     ui::BindCall(*garage.Play, levels, "FreeRoamStart", "DriveIfChosen");
     engine::Transform& garageScreen = garage.MainNextBack->transform();
-    ui::BindCall(ButtonAt(garageScreen, "TopBar/Back"), levels, "FreeRoamStart", "Forget");
+    engine::Button& leave = ButtonAt(garageScreen, "TopBar/Back");
+    ui::BindCall(leave, levels, "FreeRoamStart", "Forget");
+    // Left on a locked car, the showroom goes back to the player's own.
+    auto& chosen = *garage.gameObject().AddComponent<ChosenCar>();
+    ui::BindCall(leave, chosen.gameObject(), "ChosenCar", "ShowOwned");
 }
 
 }  // namespace

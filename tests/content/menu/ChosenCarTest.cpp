@@ -45,3 +45,24 @@ TEST_F(MenuSceneTest, TheMenuShowsTheChosenCarOnlyWhenItIsOwned) {
 
 }  // namespace
 }  // namespace content_test
+
+namespace content_test {
+namespace {
+
+TEST_F(MenuSceneTest, LeavingTheGarageOnALockedCarPutsTheOwnedOneBackOnTheShowroom) {
+    PrefsManager::SetPlayerState(2, 1);
+    PrefsManager::SetLastJeepUnlock(2);
+    Click("Canvas/MainButtons/Garage");
+    tw.StepSeconds(1.2f);
+    for (int i = 0; i < 2; ++i) Click("GarageCanvas/Garage/Next");  // it opens on the last car bought
+    ASSERT_EQ(PrefsManager::GetSelectedPlayerValue(), 4) << "the garage shows a locked car";
+    EXPECT_EQ(Click("GarageCanvas/Garage/TopBar/Back"), "");
+    std::vector<std::string> shown;
+    for (engine::Transform* car : At("Showroom/Cars").transform().children())
+        if (car->gameObject().activeSelf()) shown.push_back(car->gameObject().name());
+    EXPECT_EQ(shown, std::vector<std::string>{"Policecar3"});
+    EXPECT_EQ(PrefsManager::GetSelectedPlayerValue(), 2);
+}
+
+}  // namespace
+}  // namespace content_test
