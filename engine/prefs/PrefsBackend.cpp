@@ -109,6 +109,16 @@ bool Load(sqlite3* db, Cache& cache, OpenError& error) {
         }
     }
     if (rc != SQLITE_DONE) return failed();
+    // The schema's rows can be damaged while SQLite still knows the table from its
+    // text; reading such a file as empty would hide what it holds.
+    sqlite3_stmt* probe = nullptr;
+    const bool prefsKnown =
+        sqlite3_prepare_v2(db, "SELECT 1 FROM main.prefs LIMIT 0", -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    if (prefsKnown != hasPrefs) {
+        error = {OpenFault::Corrupt, "its schema is damaged"};
+        return false;
+    }
     if (!hasPrefs) {
         if (others.empty()) {
             cache.clear();

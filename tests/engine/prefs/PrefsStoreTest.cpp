@@ -344,6 +344,13 @@ const GarbageCase kGarbage[] = {
                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
                 "WITHOUT ROWID; INSERT INTO prefs VALUES('coins', 0, 'lots');");
      }},
+    {"SchemaRowOfAnotherType",
+     [](const fs::path& f) {
+         RunSql(f,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+                "WITHOUT ROWID; INSERT INTO prefs VALUES('coins', 0, 100); PRAGMA writable_schema=ON; "
+                "UPDATE sqlite_master SET type = 'tablf' WHERE name = 'prefs';");
+     }},
     {"DamagedPage",
      [](const fs::path& f) {
          {
