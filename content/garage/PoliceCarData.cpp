@@ -26,7 +26,7 @@ BodyStyle ParseStyle(const engine::DataNode& car) {
         if (name == text) return style;
     std::string known;
     for (const auto& entry : kStyles) known += (known.empty() ? "" : ", ") + std::string(entry.first);
-    car.Fail("style", "unknown style \"" + text + "\" (one of " + known + ")");
+    car.Fail("style", "unknown style " + engine::DescribeJson(car.json().at("style")) + " (one of " + known + ")");
 }
 
 CarSize ParseSize(const engine::DataNode& size) {
@@ -67,7 +67,7 @@ engine::Color ParseColour(const engine::DataNode& node, const std::string& field
         ok = high >= 0 && low >= 0;
         channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
     }
-    if (!ok) node.Fail(field, "expected a colour \"#RRGGBB\", got \"" + text + "\"");
+    if (!ok) node.Fail(field, "expected a colour \"#RRGGBB\", got " + engine::DescribeJson(node.json().at(field)));
     return {channels[0], channels[1], channels[2], 1};
 }
 
