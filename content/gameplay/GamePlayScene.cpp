@@ -253,7 +253,9 @@ void BuildLevelLogic(engine::World& world, Built& built) {
     hud.timer->timeToCompleteLevels = PerLevel(rewardMode, [](const levels::LevelPlan& p) { return p.timeLimit; });
     if (!choice.freeMode && (choice.levelMode == 2 || choice.levelMode == 3))
         hud.complete->AddComponent<ModeLevelUnlock>();
-    manager->dashboardCanvas = &hud.hud->gameObject();
+    manager->dashboardCanvas = hud.dashboard;
+    hud.dashboard->GetComponent<vehicle::VehicleDashboard>()->car =
+        built.cars.cars[static_cast<size_t>(choice.vehicle)];
 
     auto& freeRoot = world.CreateGameObject("FreeMode");
     freeRoot.SetActive(false);

@@ -79,7 +79,7 @@ engine::Image& Gauge(const HudBuild& build, engine::Transform& parent, const cha
     return ui::MakeFillBar(build.world, name, parent, ui::At({0, 1}, {110, -top - 4}, {120, 16}), colour, amount);
 }
 
-void BuildIndicators(const HudBuild& build) {
+void BuildIndicators(const HudBuild& build, HudParts& parts) {
     engine::World& world = build.world;
     UiManagerObject_CV& hud = build.hud;
     engine::GameObject& card = Card(world, "Status", build.canvas, ui::At({0, 1}, {20, -136}, {290, 142}));
@@ -101,6 +101,7 @@ void BuildIndicators(const HudBuild& build) {
 
     engine::GameObject& speed = Card(world, "Speed", build.canvas, ui::At({0.5f, 0}, {0, 20}, {200, 104}));
     auto* dashboard = speed.AddComponent<vehicle::VehicleDashboard>();
+    parts.dashboard = &speed;
     dashboard->speedText = &ui::MakeText(world, "SpeedValue", speed.transform(), ui::At({0.5f, 1}, {0, -6}, {190, 62}),
                                          "0", 52, palette::kInk);
     ui::MakeText(world, "SpeedUnit", speed.transform(), ui::At({0.5f, 0}, {0, 8}, {190, 26}), "km/h", 20,
@@ -204,7 +205,7 @@ HudParts BuildGameplayHud(engine::World& world, const HudSetup& setup) {
     HudParts parts;
     parts.hud = hud;
     BuildTopBar(build, setup, parts);
-    BuildIndicators(build);
+    BuildIndicators(build, parts);
     BuildSideButtons(build);
     BuildDrivingControls(build, setup, parts);
     BuildObjectivePanel(build, setup.showStatement);

@@ -38,7 +38,8 @@ struct HudParts {
     TimeController* timer = nullptr;
     MobileControls* controls = nullptr;
     engine::Text* objectiveLine = nullptr;
-    engine::GameObject* complete = nullptr;  // the complete panel, for extra components
+    engine::GameObject* complete = nullptr;   // the complete panel, for extra components
+    engine::GameObject* dashboard = nullptr;  // carries the speed read-out (vehicle::VehicleDashboard)
 };
 
 // Call inside the scene's construction scope.
