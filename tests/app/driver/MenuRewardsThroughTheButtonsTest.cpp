@@ -10,6 +10,8 @@
 
 #include "app/driver/Driver.h"
 #include "content/Scenes.h"
+#include "game/ads/CV_appOpenHandler.h"
+#include "game/ads/Corvane_Admob.h"
 
 namespace app_test {
 namespace {
@@ -22,7 +24,17 @@ class MenuThroughTheButtons : public ::testing::Test {
 protected:
     MenuThroughTheButtons()
         : driver(DriverOptions{},
-                 [](app::driver::Session& s, app::driver::CommandTable&) { content::RegisterScenes(s.world()); }) {}
+                 [](app::driver::Session& s, app::driver::CommandTable&) { content::RegisterScenes(s.world()); }) {
+        ResetAdStatics();
+    }
+    ~MenuThroughTheButtons() override { ResetAdStatics(); }
+    // The mediation's shared statics live for the process, as on a phone; each
+    // test here is a run of its own.
+    static void ResetAdStatics() {
+        Corvane_Mediation::Corvane_Admob::ResetSharedState();
+        CV_appOpenHandler::AdShowing = false;
+        CV_appOpenHandler::Instance = nullptr;
+    }
 
     Json Ok(const Json& command) {
         const Json reply = Json::parse(driver.Handle(command.dump()));
@@ -64,6 +76,41 @@ TEST_F(MenuThroughTheButtons, ClaimTwiceOnAFreshStoreWatchesAnAdvertAndGivesTwoT
     WatchAdvert();
     EXPECT_EQ(Coins(), 2000);
     EXPECT_FALSE(Active("Canvas/DailyRewards/Panel"));
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(MenuThroughTheButtons, TheChaseLocksAdvertOpensTheChaseMode) {
+    Boot();
+    Click("Canvas/DailyRewards/Panel/Window/Close");
+    Click("Canvas/MainButtons/Play");
+    Click("Canvas/ModeSelection/Window/Challenge");
+    ASSERT_TRUE(Active("Canvas/Modes/Window/Chase/Lock"));
+    Click("Canvas/Modes/Window/Chase/Lock");
+    WatchAdvert();
+    EXPECT_EQ(Ok({{"op", "prefs"}, {"action", "get"}, {"key", "ChaseModeLocked"}, {"type", "int"}})["value"], 1);
+    EXPECT_FALSE(Active("Canvas/Modes/Window/Chase/Lock"));
+    Click("Canvas/Modes/Window/Chase");
+    EXPECT_TRUE(Active("GarageCanvas/Garage")) << "chase drives off through the garage";
+}
+
+TEST_F(MenuThroughTheButtons, PastTheTwentiethCityLevelEverySetOpens) {
+    Ok({{"op", "prefs"}, {"action", "set"}, {"key", "UNLOCKED_LEVEL"}, {"type", "int"}, {"value", 21}});
+    Boot();
+    Click("Canvas/DailyRewards/Panel/Window/Close");
+    Click("Canvas/MainButtons/Levels");
+    for (const char* set : {"Normal", "Snow", "Desert", "Stunt", "Drift"}) {
+        SCOPED_TRACE(set);
+        const Json button = Ok({{"op", "find"}, {"path", std::string("LevelCanvas/Modes/Window/") + set}});
+        EXPECT_TRUE(button["interactable"]);
+        EXPECT_TRUE(button["enabled"]) << button.dump();
+    }
+    Click("LevelCanvas/Modes/Window/Snow");
+    EXPECT_TRUE(Active("LevelCanvas/SnowLevels"));
 }
 
 }  // namespace
