@@ -5,6 +5,7 @@
 #include "content/gameplay/GameplayHud.h"
 #include "content/gameplay/LevelMarkers.h"
 #include "content/gameplay/PlayerCars.h"
+#include "content/gameplay/PoliceChase.h"
 #include "content/garage/PoliceCarData.h"
 #include "content/levels/LevelCatalogue.h"
 #include "content/maps/GameMaps.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/boot/PrefsManager.h"
 #include "game/cameras/CV_PlayerCamera.h"
@@ -21,6 +23,7 @@
 #include "game/gameplay/ModeLevelUnlock.h"
 #include "game/gameplay/TimeController.h"
 #include "game/gameplay/UiManagerObject_CV.h"
+#include "game/gameplay/damgePart.h"
 #include "platform/character/CharacterBuilder.h"
 #include "platform/character/ThirdPersonCharacter.h"
 #include "platform/navigation/Minimap.h"
@@ -227,6 +230,20 @@ void BuildTraffic(engine::World& world, const Built& built) {
     traffic.fallHeight = built.map.fallHeight;
 }
 
+// The chase variant runs a police pursuit from the start: the wanted level
+// and the police light show while it is on.
+void BuildPursuit(engine::World& world, const Built& built, LevelManager_CV& manager, UiManagerObject_CV& hud) {
+    const bool pursuing = built.choice.freeMode && built.choice.freePlan->pursuit;
+    vehicle::VehicleController& pursued = *built.cars.cars[static_cast<size_t>(built.choice.vehicle)];
+    const levels::Pose& start = built.choice.vehicleStart;
+    manager.PoliceCarAi =
+        &gameplay::BuildPoliceChase(world, pursued, start.position, Yaw(start.yaw), pursuing, built.map.grip);
+    if (!pursuing || !hud.Damgeui) return;
+    manager.FirstCar = false;
+    if (hud.Damgeui->Policelight) hud.Damgeui->Policelight->SetActive(true);
+    if (hud.Damgeui->policestars) hud.Damgeui->policestars->SetFillAmount(0.6f);
+}
+
 void BuildLevelLogic(engine::World& world, Built& built) {
     const SceneChoice& choice = built.choice;
     auto& managerObject = world.CreateGameObject("LevelManager");
@@ -268,6 +285,7 @@ void BuildLevelLogic(engine::World& world, Built& built) {
 
     BuildNavigation(world, built, *manager, *hud.hud);
     BuildTraffic(world, built);
+    BuildPursuit(world, built, *manager, *hud.hud);
 }
 
 }  // namespace

@@ -209,6 +209,27 @@ TEST_F(GamePlayScene, CompletingDesertLevelOneOpensDesertLevelTwo) {
     EXPECT_EQ(PrefsManager::GetLevelLocking(), 1);
 }
 
+TEST_F(GamePlayScene, TheChaseVariantRunsAPoliceCarAfterThePlayer) {
+    PrefsManager::SetGameMode("Free");
+    PrefsManager::SetFreeRoamVariant("chase");
+    Load();
+    engine::GameObject* police = manager().PoliceCarAi.get();
+    ASSERT_NE(police, nullptr);
+    EXPECT_TRUE(police->activeInHierarchy());
+    EXPECT_TRUE(Shown("HudCanvas/Status/PoliceLight"));
+    const engine::Vector3 player = manager().SelectedPlayer->transform().position();
+    const float before = glm::distance(police->transform().position(), player);
+    tw.StepSeconds(6);
+    EXPECT_LT(glm::distance(police->transform().position(), manager().SelectedPlayer->transform().position()),
+              before - 5);
+
+    PrefsManager::SetFreeRoamVariant("city");
+    Load();
+    ASSERT_NE(manager().PoliceCarAi.get(), nullptr);
+    EXPECT_FALSE(manager().PoliceCarAi->activeInHierarchy()) << "no pursuit in the city roam";
+    EXPECT_FALSE(Shown("HudCanvas/Status/PoliceLight"));
+}
+
 TEST_F(GamePlayScene, FreeRoamDeliveriesPayFiveHundredAndTheTimerDoesNotRun) {
     PrefsManager::SetGameMode("Free");
     Load();
