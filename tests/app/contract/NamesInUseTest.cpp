@@ -6,10 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,22 +74,44 @@ struct NamedCall {
     std::string operation;
 };
 
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The class of a member definition that starts on this line ("void Class::Member(",
+// "engine::Routine Class::Member("); empty for any other line.
+std::string DefinedClass(const std::string& line) {
+    if (line.empty() || !IsNameChar(line.front()) || line.back() == ';') return {};
+    const size_t paren = line.find('(');
+    if (paren == std::string::npos) return {};
+    const size_t scope = line.rfind("::", paren);
+    if (scope == std::string::npos) return {};
+    size_t begin = scope;
+    while (begin > 0 && IsNameChar(line[begin - 1])) --begin;
+    return line.substr(begin, scope - begin);
+}
+
 // Calls by name on the calling behaviour itself, with the class read from the
-// member definition they sit in ("void Class::Member(").
+// member definition they sit in.
 std::vector<NamedCall> ScheduledCalls(const fs::path& root) {
-    static const std::regex definition(R"(^[\w:<>&*, ]*?\b(\w+)::~?\w+\([^;]*$)");
-    static const std::regex call(R"((^|[^\w.>])(Invoke|InvokeRepeating|CancelInvoke|IsInvoking)\("(\w+)\")");
+    static const std::string kCalls[] = {"Invoke(\"", "InvokeRepeating(\"", "CancelInvoke(\"", "IsInvoking(\""};
     std::vector<NamedCall> calls;
     for (const auto& entry : fs::recursive_directory_iterator(root / "game")) {
         if (entry.path().extension() != ".cpp") continue;
         std::ifstream in(entry.path());
         std::string line, type;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch m;
-            if (std::regex_search(line, m, definition)) type = m[1];
-            for (auto it = std::sregex_iterator(line.begin(), line.end(), call); it != std::sregex_iterator(); ++it)
-                calls.push_back(
-                    {fs::relative(entry.path(), root).string() + ":" + std::to_string(number), type, (*it)[3]});
+            if (std::string defined = DefinedClass(line); !defined.empty()) type = defined;
+            for (const std::string& call : kCalls)
+                for (size_t at = line.find(call); at != std::string::npos; at = line.find(call, at + 1)) {
+                    const char before = at > 0 ? line[at - 1] : ' ';
+                    if (IsNameChar(before) || before == '.' || before == '>') continue;  // another object's
+                    const size_t name = at + call.size();
+                    const size_t end = line.find('"', name);
+                    if (end == std::string::npos) continue;
+                    calls.push_back({fs::relative(entry.path(), root).string() + ":" + std::to_string(number), type,
+                                     line.substr(name, end - name)});
+                }
         }
     }
     return calls;
