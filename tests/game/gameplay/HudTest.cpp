@@ -5,6 +5,7 @@
 #include "GameplayRig.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,6 +14,7 @@
 #include "game/boot/PrefsManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/LevelProperties_KT.h"
+#include "game/gameplay/PauseOnEscape.h"
 #include "game/gameplay/SirenLights.h"
 #include "game/gameplay/TimeController.h"
 #include "game/gameplay/UiManagerObject_CV.h"
@@ -63,6 +65,26 @@ TEST(HudSettings, PauseStopsTimeAndResumeRestartsIt) {
     EXPECT_FALSE(rig.panel("Pause").activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(rig.panel("Minimap").GetComponent<engine::CanvasGroup>()->alpha(), 1);
+}
+
+TEST(HudSettings, EscapePausesARunningLevelOnly) {
+    GameplayRig rig;
+    rig.hud->gameObject().AddComponent<PauseOnEscape>();
+    rig.panel("ObjectivePannel").SetActive(false);
+    auto& input = engine::InputSystem::Of(rig.tw.world());
+    auto press = [&] {
+        input.SetKey(engine::KeyCode::Escape, true);
+        rig.tw.Step();
+        input.SetKey(engine::KeyCode::Escape, false);
+        rig.tw.Step();
+    };
+    press();
+    EXPECT_TRUE(rig.panel("Pause").activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    rig.hud->Resume();
+    rig.hud->ShowFail();
+    press();
+    EXPECT_FALSE(rig.panel("Pause").activeSelf()) << "not over a result panel";
 }
 
 TEST(HudSettings, GraphicQualityMovesTheMark) {
