@@ -99,6 +99,14 @@ void GlScenePass::Use(SceneProgram& p) {
 
 void GlScenePass::Draw(const ViewSetup& view, const SceneLighting& lighting, const RenderSettings& settings,
                        const DrawList& list, const PassExtras& extras, uint64_t frame, RenderStats& stats) {
+    if (extras.drawPatternsApart && !dynamicPatternsMade_) {
+        // What comes and goes in play (shadows, particles, sprites) has its
+        // programs ready, so the first explosion does not wait for a compile.
+        dynamicPatternsMade_ = true;
+        for (SurfacePattern pattern :
+             {SurfacePattern::Plain, SurfacePattern::Blob, SurfacePattern::Disc, SurfacePattern::Particle})
+            ForPattern(static_cast<int>(pattern));
+    }
     const DrawBatch shadowBatch{extras.blobQuad, FaceCulling::None, extras.blobShadows};
     const DrawBatch blendedBatch{extras.particleQuad, FaceCulling::None, extras.blendedParticles};
     const DrawBatch glowingBatch{extras.particleQuad, FaceCulling::None, extras.glowingParticles};

@@ -93,6 +93,7 @@ private:
 
     SceneProgram allPatterns_;
     std::array<std::unique_ptr<SceneProgram>, 32> onePattern_;  // made when first drawn
+    bool dynamicPatternsMade_ = false;                          // see Draw
     SceneProgram* current_ = nullptr;
     DrawInputs inputs_{};
     uint64_t drawNumber_ = 0;

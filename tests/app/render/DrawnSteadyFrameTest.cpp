@@ -6,7 +6,9 @@
 
 #include "DrawnFixture.h"
 #include "SceneParts.h"
+#include "app/render/RenderQuality.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Device.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshShapes.h"
@@ -43,31 +45,39 @@ using engine::Vector3;
 
 TEST_F(Drawn, ASteadyFrameAllocatesNothing) {
     if (!kCountingAllocations) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
-    Stage stage(*gl);
-    engine::World& world = stage.tw.world();
-    engine::Camera& main = AddCamera(world, {0, 10, -30}, {0, 0, 0});
-    main.SetClearFlags(engine::CameraClearFlags::Skybox);
-    AddCamera(world, {0, 30, 0}, {0, 0, 0}).SetDepth(1);  // a second camera: the lists are rebuilt per camera
-    AddSun(world, {0.3f, -1, 0.4f});
-    auto& ground = AddBox(world, "ground", ColorMaterial(engine::Color::White()), {0, -0.5f, 0}, {100, 1, 100});
-    ground.gameObject().AddComponent<engine::BoxCollider>();
-    const auto sphere = engine::shapes::Sphere();
-    for (int i = 0; i < 200; ++i) {
-        const Vector3 at{static_cast<float>(i % 20) * 2 - 20, 0.5f, static_cast<float>(i / 20) * 2 - 10};
-        auto material = ColorMaterial({static_cast<float>(i % 5) / 5, 0.5f, 0.5f, i % 10 == 0 ? 0.5f : 1.0f});
-        auto& renderer = i % 3 ? AddBox(world, "box", material, at) : AddMesh(world, "ball", sphere, material, at);
-        if (i % 7 == 0) renderer.gameObject().AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-    }
-    AddSprite(world, "dot", engine::Color::Red(), {0, 3, 0}, {0, 0, 1});
-    world.CreateGameObject("smoke").AddComponent<engine::ParticleSystem>();
-    stage.Render(5);  // caches fill
+    for (const int quality : {app::render::kHighQuality, app::render::kLowQuality}) {
+        SCOPED_TRACE(testing::Message() << "quality " << quality);
+        Stage stage(*gl);
+        engine::World& world = stage.tw.world();
+        engine::Device::Of(world).SetQualityLevel(quality);
+        engine::Camera& main = AddCamera(world, {0, 10, -30}, {0, 0, 0});
+        main.SetClearFlags(engine::CameraClearFlags::Skybox);
+        AddCamera(world, {0, 30, 0}, {0, 0, 0}).SetDepth(1);  // a second camera: the lists are rebuilt per camera
+        AddSun(world, {0.3f, -1, 0.4f});
+        auto& ground = AddBox(world, "ground", ColorMaterial(engine::Color::White()), {0, -0.5f, 0}, {100, 1, 100});
+        ground.gameObject().AddComponent<engine::BoxCollider>();
+        const auto sphere = engine::shapes::Sphere();
+        const char* textures[] = {"", "asphalt", "grass", "building_windows"};
+        for (int i = 0; i < 200; ++i) {
+            const Vector3 at{static_cast<float>(i % 20) * 2 - 20, 0.5f, static_cast<float>(i / 20) * 2 - 10};
+            auto material = ColorMaterial({static_cast<float>(i % 5) / 5, 0.5f, 0.5f, i % 10 == 0 ? 0.5f : 1.0f});
+            material->SetMainTexture(textures[i % 4]);
+            auto& renderer = i % 3 ? AddBox(world, "box", material, at) : AddMesh(world, "ball", sphere, material, at);
+            if (i % 7 == 0) renderer.gameObject().AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        }
+        AddSprite(world, "dot", engine::Color::Red(), {0, 3, 0}, {0, 0, 1});
+        // Short lives: every particle is born within the first frames and keeps being born again.
+        world.CreateGameObject("smoke").AddComponent<engine::ParticleSystem>()->SetStartLifetime(0.05f);
+        stage.Render(5);  // caches fill
 
-    const size_t before = g_allocations.load();
-    stage.Render(10);
-    EXPECT_EQ(g_allocations.load() - before, 0u);
-    EXPECT_GT(stage.renderer.stats().objectsDrawn, 200u);
-    EXPECT_GT(stage.renderer.stats().shadowDrawCalls, 0u) << "sun shadows were drawn";
-    EXPECT_GT(stage.renderer.stats().particles, 0u);
+        const size_t before = g_allocations.load();
+        stage.Render(10);
+        EXPECT_EQ(g_allocations.load() - before, 0u);
+        EXPECT_GT(stage.renderer.stats().objectsDrawn, 200u);
+        EXPECT_EQ(stage.renderer.stats().shadowDrawCalls > 0, quality == app::render::kHighQuality)
+            << "sun shadows are drawn at high quality only";
+        EXPECT_GT(stage.renderer.stats().particles, 0u);
+    }
 }
 
 }  // namespace
