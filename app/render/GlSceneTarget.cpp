@@ -10,6 +10,8 @@ GlSceneTarget::~GlSceneTarget() {
 }
 
 void GlSceneTarget::Release() {
+    // Nothing made means no GL call, so a renderer refused for want of a context unwinds cleanly.
+    if (!framebuffer_ && !resolveFramebuffer_ && !color_ && !depth_ && !resolveColor_) return;
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteFramebuffers(1, &resolveFramebuffer_);
     glDeleteRenderbuffers(1, &color_);
