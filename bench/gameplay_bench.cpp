@@ -11,6 +11,7 @@
 #include "content/Scenes.h"
 #include "engine/input/InputSystem.h"
 #include "game/boot/PrefsManager.h"
+#include "game/gameplay/TimeController.h"
 
 extern "C" void* __libc_malloc(size_t size);
 
@@ -39,16 +40,22 @@ void GameplayFrameOfTheBusiestLevel(benchmark::State& state) {
     PrefsManager::SetCurrentLevel(kBusiestLevel);
     PrefsManager::SetProfileFill(1);  // no rate-us panel stopping time
     world.LoadSceneNow("GamePlay_KT");
+    // Steady driving: the level neither ends by time nor by an objective here.
+    TimeController::Instance->UpdateTimer(24 * 3600);
     // Driving a wide circle at part throttle, the traffic spawned around it.
     auto& input = engine::InputSystem::Of(world);
     input.SetAxis("Vertical", 0.45f);
     input.SetAxis("Horizontal", 0.35f);
     for (int i = 0; i < 600; ++i) bw.Frame();
 
-    const uint64_t before = g_mallocs.load();
-    for (auto _ : state) bw.Frame();
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(g_mallocs.load() - before) / static_cast<double>(state.iterations());
+    // Only the frames count, not the benchmark's own bookkeeping.
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        const uint64_t before = g_mallocs.load(std::memory_order_relaxed);
+        bw.Frame();
+        allocations += g_mallocs.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(GameplayFrameOfTheBusiestLevel)->Unit(benchmark::kMicrosecond);
 
