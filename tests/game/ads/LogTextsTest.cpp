@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <string_view>
 
 #include "MediationFixture.h"
 #include "game/ads/LogTexts.h"
@@ -14,6 +15,23 @@ namespace {
 
 using Corvane_Mediation::AmountText;
 using Corvane_Mediation::DateTimeText;
+
+// "YYYY-MM-DD hh:mm:ss" (std::regex trips GCC 12's warnings in the sanitized build).
+bool IsDateTime(std::string_view text) {
+    constexpr std::string_view shape = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != shape.size()) return false;
+    for (size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) return false;
+    return true;
+}
+
+// The fetch line with a date-time for its stamp.
+bool IsFetchLine(std::string_view line) {
+    constexpr std::string_view head = "Remote data loaded and ready (last fetch time ";
+    constexpr std::string_view tail = ").";
+    return line.size() > head.size() + tail.size() && line.starts_with(head) && line.ends_with(tail) &&
+           IsDateTime(line.substr(head.size(), line.size() - head.size() - tail.size()));
+}
 
 TEST(LogTexts, AnAmountReadsAsTheSdkGaveIt) {
     struct Case {
@@ -25,8 +43,7 @@ TEST(LogTexts, AnAmountReadsAsTheSdkGaveIt) {
 }
 
 TEST(LogTexts, AStampIsALocalDateTime) {
-    const std::regex dateTime(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
-    EXPECT_TRUE(std::regex_match(DateTimeText(1767225600000), dateTime)) << DateTimeText(1767225600000);
+    EXPECT_TRUE(IsDateTime(DateTimeText(1767225600000))) << DateTimeText(1767225600000);
     EXPECT_EQ(DateTimeText(1767225600000 + 61000).substr(17), DateTimeText(1767225600000 + 1000).substr(17))
         << "a minute later, the same seconds";
     EXPECT_NE(DateTimeText(1767225600000), DateTimeText(1767225600000 + 3600000));
@@ -40,10 +57,8 @@ TEST(MediationLogLines, TheRewardedVideosLineNamesTheAmountAsGivenAndTheFetchLin
     MediationRig rig({{}, adsdk::Delivery::Pumped}, options);
     rig.Started();
     rig.Settle(1);
-    const std::regex fetched(
-        R"(Remote data loaded and ready \(last fetch time \d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\)\.)");
     bool found = false;
-    for (const std::string& line : rig.tw.LogTexts()) found = found || std::regex_match(line, fetched);
+    for (const std::string& line : rig.tw.LogTexts()) found = found || IsFetchLine(line);
     EXPECT_TRUE(found) << "a date-time, not Unix milliseconds";
 
     ASSERT_TRUE(rig.admob->checkRewardAD());
