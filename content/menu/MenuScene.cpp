@@ -6,6 +6,7 @@
 #include "content/menu/GarageScreens.h"
 #include "content/menu/MenuBackdrop.h"
 #include "content/menu/MenuPanels.h"
+#include "content/menu/WheelScreen.h"
 #include "content/ui/UiBuilders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -78,6 +79,7 @@ void BuildMenuScene(engine::World& world) {
     menu::SetModalCancel(*canvas.transform().Find("Settings/Window"),
                          *canvas.transform().Find("Settings/Window/Back")->gameObject().GetComponent<engine::Button>());
     menu::BuildExitDialog(build);
+    menu::BuildWheelScreen(build);
 
     engine::Canvas& overlays = ui::MakeCanvas(world, "OverlayCanvas", 5);
     const menu::ScreensBuild screens{world, canvas.gameObject(), overlays.transform()};
