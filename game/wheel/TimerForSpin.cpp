@@ -53,7 +53,9 @@ void TimerForSpin::ResetTime() {
         std::chrono::hours(Whole(time.x).count()) + std::chrono::minutes(Whole(time.y).count()) + Whole(time.z);
     const std::string key(TIMER_KEY);
     if (!engine::Prefs::HasKey(key)) {
+        // The first cooldown starts now; unstored, every visit would restart it.
         timeStamp = ToSeconds(Now());
+        if (TimedTurn()) StoreStamp();
     } else {
         timeStamp = services::ParseLocalDateTime(engine::Prefs::GetString(key, ""));
     }

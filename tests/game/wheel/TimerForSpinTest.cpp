@@ -72,14 +72,30 @@ TEST(TimerForSpin, TakingTheFreeSpinStoresItsCooldownAtOnceAndItReadsBackExactly
     EXPECT_FALSE(restarted.wheel->spinning);
 }
 
+TEST(TimerForSpin, TheFirstCooldownIsStoredSoALaterVisitFindsTheFreeSpinDue) {
+    WheelHarness first(TimedOnly());
+    Prefs::DeleteKey("TIMER_KEY");
+    first.Build();
+    first.tw.Step();
+    EXPECT_EQ(first.timerText->text(), "Next Free Spin: 0:30:00");
+    const std::string stored = Prefs::GetString("TIMER_KEY", "");
+    EXPECT_EQ(stored, services::FormatLocalDateTime(first.now));
+
+    WheelHarness later(TimedOnly());
+    later.now = first.now + minutes(31);
+    Prefs::SetString("TIMER_KEY", stored);  // the restarted game's store
+    later.Build();
+    later.tw.Step();
+    EXPECT_EQ(later.timerText->text(), "Spin And Win");
+}
+
 TEST(TimerForSpin, PausingStoresTheStampOnlyWhenTimedSpinsAreOffered) {
     for (bool timed : {true, false}) {
         WheelSetup setup = TimedOnly();
         setup.timedTurn = timed;
         WheelHarness h(setup);
-        Prefs::DeleteKey("TIMER_KEY");
         h.Build();
-        h.timer->ResetTime();
+        Prefs::DeleteKey("TIMER_KEY");
         h.timer->OnApplicationPause(false);
         EXPECT_FALSE(Prefs::HasKey("TIMER_KEY"));
         h.timer->OnApplicationPause(true);
