@@ -71,7 +71,7 @@ traffic::RoadNetwork& BuildRoadGrid(MapKit& kit, const RoadGrid& grid, const Roa
     auto at = [&](size_t i, size_t j) -> Junction& { return junctions[j * nx + i]; };
     const float h = grid.width * 0.5f, lane = grid.laneOffset, y = grid.height;
     constexpr float kSpacing = 10;
-    auto lane_between = [&](Junction& from, Junction& to, Vector3 a, Vector3 b, Heading heading) {
+    auto laneBetween = [&](Junction& from, Junction& to, Vector3 a, Vector3 b, Heading heading) {
         auto [first, last] = roads.AddStraight(a, b, kSpacing);
         from.out.emplace_back(first, heading);
         to.in.emplace_back(last, heading);
@@ -79,14 +79,14 @@ traffic::RoadNetwork& BuildRoadGrid(MapKit& kit, const RoadGrid& grid, const Roa
     for (size_t j = 0; j < nz; ++j)
         for (size_t i = 0; i + 1 < nx; ++i) {
             const float x0 = grid.xs[i] + h, x1 = grid.xs[i + 1] - h, z = grid.zs[j];
-            lane_between(at(i, j), at(i + 1, j), {x0, y, z - lane}, {x1, y, z - lane}, East);
-            lane_between(at(i + 1, j), at(i, j), {x1, y, z + lane}, {x0, y, z + lane}, West);
+            laneBetween(at(i, j), at(i + 1, j), {x0, y, z - lane}, {x1, y, z - lane}, East);
+            laneBetween(at(i + 1, j), at(i, j), {x1, y, z + lane}, {x0, y, z + lane}, West);
         }
     for (size_t i = 0; i < nx; ++i)
         for (size_t j = 0; j + 1 < nz; ++j) {
             const float z0 = grid.zs[j] + h, z1 = grid.zs[j + 1] - h, x = grid.xs[i];
-            lane_between(at(i, j), at(i, j + 1), {x + lane, y, z0}, {x + lane, y, z1}, North);
-            lane_between(at(i, j + 1), at(i, j), {x - lane, y, z1}, {x - lane, y, z0}, South);
+            laneBetween(at(i, j), at(i, j + 1), {x + lane, y, z0}, {x + lane, y, z1}, North);
+            laneBetween(at(i, j + 1), at(i, j), {x - lane, y, z1}, {x - lane, y, z0}, South);
         }
     for (const Junction& junction : junctions)
         for (auto [in, heading] : junction.in)
