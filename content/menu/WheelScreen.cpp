@@ -64,7 +64,7 @@ void BuildWheelScreen(const MenuBuild& build) {
     auto& view = *window.gameObject().AddComponent<WheelScreenView>();
     view.wheel = &wheel;
 
-    // The wheel: a rim, the sector tiles with their pegs, the hub, the lamps and the pointer.
+    // The wheel: the sector tiles with their pegs, the lamps, the hub and the pointer.
     wheel.prizes.clear();
     engine::RectTransform& disc = ui::MakeRect(world, "Disc", window, ui::At({0.5f, 0.5f}, kWheelCentre, {0, 0}));
     engine::RectTransform& parts = ui::MakeRect(world, "Parts", disc.transform(), ui::At({0.5f, 0.5f}, {0, 0}, {0, 0}));
@@ -91,12 +91,12 @@ void BuildWheelScreen(const MenuBuild& build) {
             ui::MakeIcon(world, "Lamp", lights.transform(), ui::At({0.5f, 0.5f}, {0, 0}, {18, 18}), "lamp_off", {});
         lamp.gameObject().AddComponent<DotLight>()->spRend = &lamp;
     }
-    ui::MakeIcon(world, "Hub", window, ui::At({0.5f, 0.5f}, kWheelCentre, {150, 150}), "", {0.14f, 0.1f, 0.22f, 1});
-    engine::Text& selected = ui::MakeText(world, "Selected", window, ui::At({0.5f, 0.5f}, kWheelCentre, {140, 60}), "",
-                                          22, ui::palette::kAccent);
-    engine::Image& selectedImage =
-        ui::MakeIcon(world, "SelectedImage", window, ui::At({0.5f, 0.5f}, kWheelCentre + Vector2(0, 42), {30, 30}),
-                     "coin", ui::palette::kAccent);
+    ui::MakeIcon(world, "Hub", window, ui::At({0.5f, 0.5f}, kWheelCentre, {96, 96}), "coin", Color::White());
+    // The sector under the pointer shows where the timer text stands while the wheel turns.
+    engine::Text& selected = ui::MakeText(world, "Selected", window, ui::At({0.5f, 0.5f}, {370, 110}, {260, 50}), "",
+                                          30, ui::palette::kAccent, engine::TextAlignment::MiddleLeft);
+    engine::Image& selectedImage = ui::MakeIcon(
+        world, "SelectedImage", window, ui::At({0.5f, 0.5f}, {210, 110}, {36, 36}), "coin", ui::palette::kAccent);
     ui::MakeIcon(world, "Pointer", window, ui::At({0.5f, 0.5f}, kWheelCentre + Vector2(0, 238), {12, 60}), "",
                  ui::palette::kAccent);
     ui::MakeIcon(world, "PointerCap", window, ui::At({0.5f, 0.5f}, kWheelCentre + Vector2(0, 274), {30, 30}), "",
