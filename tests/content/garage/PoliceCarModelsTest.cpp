@@ -3,8 +3,11 @@
 #include <set>
 
 #include "content/garage/PoliceCarModels.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "platform/vehicle/CarBuilder.h"
+#include "platform/vehicle/VehicleController.h"
 #include "support/TestWorld.h"
 
 namespace content_test {
@@ -96,6 +99,33 @@ TEST(PoliceCarModelsTest, BodyAndWheelsFillTheTransformsTheyAreGiven) {
     EXPECT_LT(centres[0].x, 0);
     EXPECT_GT(centres[0].z, centres[2].z) << "front wheels first";
     EXPECT_FLOAT_EQ(centres[3].y, spec.size.wheel);
+}
+
+// The brake lamps light with the brake and the head lamps with the light switch.
+TEST(PoliceCarModelsTest, TheCarsControllerSwitchesItsLamps) {
+    TestWorld tw;
+    const PoliceCarSpec spec = LoadPoliceCars().cars[0];
+    const vehicle::BuiltCar car =
+        vehicle::BuildCar(tw.world(), "Car", {0, 0.5f, 0}, engine::Quaternion{1, 0, 0, 0}, {},
+                          [&](vehicle::BuiltCar& c) { BuildPoliceCarBody(tw.world(), spec, c.chassis->transform()); });
+    auto lampsOn = [&](const char* name) {
+        int on = 0;
+        for (engine::Light* light : car.root->GetComponentsInChildren<engine::Light>(true))
+            if (light->gameObject().name() == name && light->isActiveAndEnabled()) ++on;
+        return on;
+    };
+    tw.Step();
+    EXPECT_EQ(lampsOn("BrakeLight"), 0);
+    EXPECT_EQ(lampsOn("HeadLamp"), 0);
+    car.controller->externalController = true;  // driven by the test, not the keyboard
+    car.controller->brakeInput = 1;
+    car.controller->lowBeamHeadLightsOn = true;
+    tw.Step();
+    EXPECT_EQ(lampsOn("BrakeLight"), 2);
+    EXPECT_EQ(lampsOn("HeadLamp"), 2);
+    car.controller->brakeInput = 0;
+    tw.Step();
+    EXPECT_EQ(lampsOn("BrakeLight"), 0);
 }
 
 TEST(PoliceCarModelsTest, AnUnknownCarIsNamed) {
