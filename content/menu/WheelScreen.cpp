@@ -183,6 +183,7 @@ void BuildWheelScreen(const MenuBuild& build) {
     wheel.CounterSound = CountSound();
     wheel.selectedText = &selected;
     wheel.selectedImage = &selectedImage;
+    selectedImage.gameObject().SetActive(false);  // only while the wheel turns
     wheel.timer4Spin = &timer;
     wheel.winPanel = &win;
     wheel.winPanalText = &winText;
