@@ -1,0 +1,3 @@
+#include "game/garage/TyresModel.h"
+
+PATROL_REFLECT(TyresModel) {}

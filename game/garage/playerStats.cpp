@@ -1,0 +1,3 @@
+#include "game/garage/playerStats.h"
+
+PATROL_REFLECT(playerStats) {}
