@@ -89,11 +89,11 @@ void BuildPausePanels(const HudBuild& build) {
     hud.Settingpanel = &ShadeOf(settings);
     const std::array<const char*, 3> qualities{"HIGH", "MEDIUM", "LOW"};
     const std::array<engine::Ref<engine::GameObject>*, 3> qualityMarks{&hud.HMark, &hud.MMark, &hud.lMark};
-    ui::MakeText(build.world, "QualityLabel", settings, ui::At({0, 1}, {130, -130}, {200, 40}), "Graphics", 28,
+    ui::MakeText(build.world, "QualityLabel", settings, ui::At({0, 1}, {60, -130}, {180, 40}), "Graphics", 28,
                  palette::kInk, engine::TextAlignment::MiddleLeft);
     for (size_t i = 0; i < qualities.size(); ++i) {
         engine::Button& button = ui::MakeButton(build.world, qualities[i], settings,
-                                                ui::At({0, 1}, {320 + 150 * static_cast<float>(i), -130}, {136, 52}),
+                                                ui::At({0, 1}, {250 + 150 * static_cast<float>(i), -124}, {136, 52}),
                                                 qualities[i], palette::kButton, 22);
         BindHud(build, button, "SetGraphicQuality", Value(static_cast<int64_t>(i)));
         engine::Image& mark = ui::MakeIcon(build.world, "Mark", button.transform(), ui::At({1, 1}, {-8, -8}, {22, 22}),
@@ -102,29 +102,29 @@ void BuildPausePanels(const HudBuild& build) {
         *qualityMarks[i] = &mark.gameObject();
     }
 
-    ui::MakeText(build.world, "ControlsLabel", settings, ui::At({0, 1}, {130, -214}, {200, 40}), "Controls", 28,
+    ui::MakeText(build.world, "ControlsLabel", settings, ui::At({0, 1}, {60, -214}, {180, 40}), "Controls", 28,
                  palette::kInk, engine::TextAlignment::MiddleLeft);
     engine::Button& previous =
-        ui::MakeButton(build.world, "Previous", settings, ui::At({0, 1}, {296, -214}, {56, 52}), "", palette::kInk);
+        ui::MakeButton(build.world, "Previous", settings, ui::At({0, 1}, {250, -208}, {56, 52}), "", palette::kInk);
     previous.GetComponent<engine::Image>()->SetSprite("arrow_left");
     BindHud(build, previous, "ControlClick", Value(int64_t{-1}));
     const std::array<const char*, 3> schemes{"Arrows", "Steering wheel", "Tilt"};
     const std::array<engine::Ref<engine::GameObject>*, 3> schemeMarks{&hud.arrow, &hud.steering, &hud.tild};
     for (size_t i = 0; i < schemes.size(); ++i) {
-        engine::Text& mark = ui::MakeText(build.world, schemes[i], settings, ui::At({0, 1}, {470, -214}, {280, 52}),
+        engine::Text& mark = ui::MakeText(build.world, schemes[i], settings, ui::At({0, 1}, {316, -208}, {268, 52}),
                                           schemes[i], 28, palette::kAccent);
         mark.gameObject().SetActive(false);
         *schemeMarks[i] = &mark.gameObject();
     }
     engine::Button& next =
-        ui::MakeButton(build.world, "Next", settings, ui::At({0, 1}, {644, -214}, {56, 52}), "", palette::kInk);
+        ui::MakeButton(build.world, "Next", settings, ui::At({0, 1}, {594, -208}, {56, 52}), "", palette::kInk);
     next.GetComponent<engine::Image>()->SetSprite("arrow_right");
     BindHud(build, next, "ControlClick", Value(int64_t{1}));
 
-    ui::MakeText(build.world, "VolumeLabel", settings, ui::At({0, 1}, {130, -298}, {200, 40}), "Volume", 28,
+    ui::MakeText(build.world, "VolumeLabel", settings, ui::At({0, 1}, {60, -298}, {180, 40}), "Volume", 28,
                  palette::kInk, engine::TextAlignment::MiddleLeft);
     engine::RectTransform& sliderRect =
-        ui::MakeRect(build.world, "Volume", settings, ui::At({0, 1}, {470, -298}, {400, 48}));
+        ui::MakeRect(build.world, "Volume", settings, ui::At({0, 1}, {250, -294}, {400, 48}));
     sliderRect.gameObject().AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     auto& slider = *sliderRect.gameObject().AddComponent<engine::Slider>();
     slider.SetValueWithoutNotify(PrefsManager::GetSound());

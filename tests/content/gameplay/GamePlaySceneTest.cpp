@@ -9,8 +9,10 @@
 #include "content/levels/LevelCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boot/PrefsManager.h"
@@ -172,6 +174,39 @@ TEST_F(GamePlayScene, TheHudsButtonsAreOnScreenAndUncoveredAtBothSizes) {
             ASSERT_NE(hit, nullptr);
             EXPECT_TRUE(hit == button || hit->transform().IsChildOf(button->transform())) << hit->name();
         }
+    }
+}
+
+// Every button of the pause, settings and offer panels lies inside its window
+// and is what a press at its centre reaches.
+TEST_F(GamePlayScene, ThePanelsButtonsLieInsideTheirWindows) {
+    Challenge(0, 1);
+    Load();
+    tw->FindByPath("PanelCanvas/ObjectivePanel")->SetActive(false);
+    for (const char* panel : {"Pause", "Settings", "OutOfFuel", "Repair", "RewardedOffer", "RateUs"}) {
+        SCOPED_TRACE(panel);
+        engine::GameObject& shade = *tw->FindByPath(std::string("PanelCanvas/") + panel);
+        shade.SetActive(true);
+        tw.Step();
+        engine::GameObject& window = shade.transform().Find("Window")->gameObject();
+        const engine::ScreenRect bounds = window.GetComponent<engine::RectTransform>()->rect();
+        for (engine::Slider* slider : window.GetComponentsInChildren<engine::Slider>()) {
+            const engine::ScreenRect rect = slider->GetComponent<engine::RectTransform>()->rect();
+            EXPECT_GE(rect.xMin(), bounds.xMin());
+            EXPECT_LE(rect.xMax(), bounds.xMax()) << "the slider stays inside";
+        }
+        for (engine::Button* button : window.GetComponentsInChildren<engine::Button>()) {
+            SCOPED_TRACE(button->gameObject().name());
+            const engine::ScreenRect rect = button->GetComponent<engine::RectTransform>()->rect();
+            EXPECT_GE(rect.xMin(), bounds.xMin());
+            EXPECT_LE(rect.xMax(), bounds.xMax());
+            EXPECT_GE(rect.yMin(), bounds.yMin());
+            EXPECT_LE(rect.yMax(), bounds.yMax());
+            engine::GameObject* hit = engine::EventSystem::Of(tw.world()).Raycast(rect.center());
+            ASSERT_NE(hit, nullptr);
+            EXPECT_EQ(hit->GetComponentInParent<engine::Button>(), button);
+        }
+        shade.SetActive(false);
     }
 }
 
