@@ -19,6 +19,7 @@ WheelHarness::~WheelHarness() {
 }
 
 void WheelHarness::Build() {
+    FortuneWheel::_instance = nullptr;  // this harness's wheel, not one of an earlier world
     tw->Construct([&] {
         if (setup_.withAds) {
             ads = &tw->Create<testing_support::RecordingAds>("Ads");
