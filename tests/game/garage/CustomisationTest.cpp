@@ -291,6 +291,55 @@ TEST_F(CustomisationTest, ClosingHoldsTheWholeCarViewForASecondWithTheDragFree) 
     EXPECT_FALSE(f.manager->defultPosition);
 }
 
+TEST_F(CustomisationTest, EachViewButtonSetsItsViewsAndHidesTheBuyButtons) {
+    struct Case {
+        const char* name;
+        void (PayercusmaizationMangment::*choose)();
+        bool colour, tyres, spoiler, decals, whole;
+        bool hidesSpoilerAndDecalBuy;
+        bool locksDrag;
+    };
+    const std::vector<Case> cases{
+        {"colors", &PayercusmaizationMangment::colors, true, false, false, false, true, true, true},
+        {"tyres", &PayercusmaizationMangment::tyres, false, true, false, false, true, true, true},
+        {"Spoilers", &PayercusmaizationMangment::Spoilers, false, false, true, false, true, true, true},
+        {"Defult", &PayercusmaizationMangment::Defult, false, false, false, false, true, true, false},
+        {"engines", &PayercusmaizationMangment::engines, false, false, false, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PayercusmaizationMangment& m = *f.manager;
+        m.colorPosition = m.tyrePosition = m.spoilerPosition = m.decalsPosition = m.defultPosition = true;
+        for (engine::GameObject* buy : {f.buyColour, f.buyTyres, f.buySpoiler, f.buyDecals}) buy->SetActive(true);
+        f.pivot->isMainMenu = false;
+        (m.*c.choose)();
+        EXPECT_EQ(m.colorPosition, c.colour);
+        EXPECT_EQ(m.tyrePosition, c.tyres);
+        EXPECT_EQ(m.spoilerPosition, c.spoiler);
+        EXPECT_EQ(m.decalsPosition, c.decals) << "engines leaves the decals view as it was";
+        EXPECT_EQ(m.defultPosition, c.whole) << "only Defult and engines touch the whole-car view";
+        EXPECT_FALSE(Visible(f.buyColour));
+        EXPECT_FALSE(Visible(f.buyTyres));
+        EXPECT_EQ(Visible(f.buySpoiler), !c.hidesSpoilerAndDecalBuy);
+        EXPECT_EQ(Visible(f.buyDecals), !c.hidesSpoilerAndDecalBuy);
+        EXPECT_EQ(f.pivot->isMainMenu, c.locksDrag);
+    }
+}
+
+TEST_F(CustomisationTest, TheSpoilerTabFollowsTheOwnedCarOnly) {
+    f.customization->buttonUsed = false;
+    f.spoilerTab->SetInteractable(true);
+    f.selection->iscarselled = false;
+    tw.Step(1);
+    EXPECT_TRUE(f.spoilerTab->interactable()) << "a car not owned leaves the tab as it was";
+    f.selection->iscarselled = true;
+    tw.Step(1);
+    EXPECT_FALSE(f.spoilerTab->interactable());
+    f.customization->buttonUsed = true;
+    tw.Step(1);
+    EXPECT_TRUE(f.spoilerTab->interactable());
+}
+
 TEST_F(CustomisationTest, TheCoinTotalIsShownAsAPlainNumber) {
     PrefsManager::SetCoinsValue(1234);
     tw.Step(1);
