@@ -16,7 +16,7 @@ RenderQuality QualityForLevel(int level) {
     return {.shadowMapSize = 0,
             .shadowReach = 0,
             .multisamples = 0,
-            .resolutionScale = 0.6f,
+            .resolutionScale = 0.5f,
             .drawDistance = 350,
             .particleShare = 0.3f,
             .fineDetail = false,
