@@ -125,6 +125,11 @@ std::optional<std::string> FindXvfbRun() {
     return std::nullopt;
 }
 
+std::vector<EnvChange> SilentWindow() {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    return {{"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}};
+}
+
 std::vector<std::string> UnderXvfb(const std::string& xvfbRun, std::vector<std::string> patrolArgs) {
     std::vector<std::string> argv = {xvfbRun, "-a", "-s", "-screen 0 1280x720x24", PATROL_EXECUTABLE};
     argv.insert(argv.end(), patrolArgs.begin(), patrolArgs.end());

@@ -52,5 +52,10 @@ ChildResult RunChild(const std::vector<std::string>& argv, const std::vector<Env
 std::optional<std::string> FindXvfbRun();
 // argv for `patrol args...` on a fresh virtual X screen of 1280×720.
 std::vector<std::string> UnderXvfb(const std::string& xvfbRun, std::vector<std::string> patrolArgs);
+// The environment of a windowed child: no sound device, and no leak report. Mesa
+// and D-Bus, loaded for the window, keep a few allocations to the end that
+// LeakSanitizer reports; they are not the game's (the window code's own memory
+// is checked by the in-process tests).
+std::vector<EnvChange> SilentWindow();
 
 }  // namespace app_window_test

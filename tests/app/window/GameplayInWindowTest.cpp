@@ -133,7 +133,7 @@ TEST(GameplayScreenshots, EveryMapShowsWithItsHud) {
         std::filesystem::remove(file);
         const ChildResult run = RunChild(UnderXvfb(*xvfb, {"--data-dir", data.string(), "--scene", "GamePlay_KT",
                                                            "--screenshot", file.string(), "--after", "3"}),
-                                         {{"SDL_AUDIODRIVER", "dummy"}}, 60);
+                                         SilentWindow(), 60);
         EXPECT_TRUE(run.exited && run.code == 0) << run.output;
         EXPECT_TRUE(std::filesystem::exists(file)) << run.output;
         EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;

@@ -24,13 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<EnvChange> kNoDisplay = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
-// Mesa and D-Bus, loaded for the window, keep a few allocations to the end
-// that LeakSanitizer reports; they are not the game's. (The window code's own
-// memory is checked by the in-process tests.)
-std::vector<EnvChange> SilentWindow() {
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    return {{"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}};
-}
 
 class WindowRunTest : public ::testing::Test {
 protected:
