@@ -50,23 +50,39 @@ bool JunctionClaims::Crosses(const JunctionMovement& a, const JunctionMovement& 
     return false;
 }
 
-void JunctionClaims::DropLapsed(double now) {
-    std::erase_if(claims_,
-                  [&](const Claim& c) { return !c.car || !c.car->isActiveAndEnabled() || c.seen < now - forgetAfter; });
+template <class Keep>
+void JunctionClaims::Compact(Keep keep) {
+    size_t kept = 0;
+    for (size_t i = 0; i < live_; ++i) {
+        if (!keep(claims_[i])) continue;
+        if (kept != i) std::swap(claims_[kept], claims_[i]);
+        ++kept;
+    }
+    for (size_t i = kept; i < live_; ++i) claims_[i].car = {};
+    live_ = kept;
 }
 
-bool JunctionClaims::Request(TrafficCar& car, JunctionMovement movement, double now, bool inside) {
+void JunctionClaims::DropLapsed(double now) {
+    Compact([&](const Claim& c) { return c.car && c.car->isActiveAndEnabled() && c.seen >= now - forgetAfter; });
+}
+
+bool JunctionClaims::Request(TrafficCar& car, const JunctionMovement& movement, double now, bool inside) {
     DropLapsed(now);
-    auto own = std::find_if(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.car.get() == &car; });
-    if (own == claims_.end()) {
-        claims_.push_back(Claim{engine::Ref<TrafficCar>(&car), std::move(movement), now, now, inside});
-        own = claims_.end() - 1;
+    auto own = std::find_if(begin(), end(), [&](const Claim& c) { return c.car.get() == &car; });
+    if (own == end()) {
+        if (live_ == claims_.size()) claims_.emplace_back();
+        Claim& slot = claims_[live_++];
+        slot.car = engine::Ref<TrafficCar>(&car);
+        slot.movement = movement;  // copied into the slot's own buffer
+        slot.since = now;
+        slot.holding = inside;
+        own = end() - 1;
     } else if (!own->holding) {
-        own->movement = std::move(movement);
+        own->movement = movement;
     }
     own->seen = now;
     if (own->holding) return true;
-    for (auto other = claims_.begin(); other != claims_.end(); ++other) {
+    for (auto other = begin(); other != end(); ++other) {
         if (other == own) continue;
         const bool ahead = other->holding || other < own;
         if (ahead && Crosses(own->movement, other->movement, clearance)) return false;
@@ -76,20 +92,19 @@ bool JunctionClaims::Request(TrafficCar& car, JunctionMovement movement, double 
 }
 
 void JunctionClaims::Release(const TrafficCar& car) {
-    std::erase_if(claims_, [&](const Claim& c) { return c.car.get() == &car; });
+    Compact([&](const Claim& c) { return c.car.get() != &car; });
 }
 
 bool JunctionClaims::Holds(const TrafficCar& car) const {
-    return std::any_of(claims_.begin(), claims_.end(),
-                       [&](const Claim& c) { return c.car.get() == &car && c.holding; });
+    return std::any_of(begin(), end(), [&](const Claim& c) { return c.car.get() == &car && c.holding; });
 }
 
 size_t JunctionClaims::holderCount() const {
-    return static_cast<size_t>(std::count_if(claims_.begin(), claims_.end(), [](const Claim& c) { return c.holding; }));
+    return static_cast<size_t>(std::count_if(begin(), end(), [](const Claim& c) { return c.holding; }));
 }
 
 size_t JunctionClaims::waitingCount() const {
-    return claims_.size() - holderCount();
+    return live_ - holderCount();
 }
 
 }  // namespace traffic

@@ -6,6 +6,7 @@
 // Cars taking the very same way follow each other in. A car that stops
 // asking (taken off the road, handed to the player) loses its claim.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
 
     // True when `car` may drive on; `inside` lets a car that is already in
     // the junction when it first asks (it was put there) carry on.
-    bool Request(TrafficCar& car, JunctionMovement movement, double now, bool inside);
+    bool Request(TrafficCar& car, const JunctionMovement& movement, double now, bool inside);
     void Release(const TrafficCar& car);
     bool Holds(const TrafficCar& car) const;
     size_t holderCount() const;
@@ -46,8 +47,17 @@ private:
         bool holding = false;
     };
     void DropLapsed(double now);
+    // Keeps the claims that pass `keep` in order at the front; the rest stay
+    // behind them as spare slots, so their paths' buffers are reused.
+    template <class Keep>
+    void Compact(Keep keep);
+    std::vector<Claim>::iterator begin() { return claims_.begin(); }
+    std::vector<Claim>::iterator end() { return claims_.begin() + static_cast<std::ptrdiff_t>(live_); }
+    std::vector<Claim>::const_iterator begin() const { return claims_.begin(); }
+    std::vector<Claim>::const_iterator end() const { return claims_.begin() + static_cast<std::ptrdiff_t>(live_); }
 
-    std::vector<Claim> claims_;  // in the order they were made
+    std::vector<Claim> claims_;  // the first live_ in the order they were made, then spare slots
+    size_t live_ = 0;
 };
 
 }  // namespace traffic

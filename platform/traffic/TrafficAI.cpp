@@ -153,7 +153,10 @@ float TrafficAI::JunctionStop() {
     const float toEdge = FlatDistance(here, next.centre) - next.radius;
     if (toEdge > junctionLook) return -1;
 
-    JunctionMovement movement;
+    // Planned into a kept buffer: a car asks every step while it waits.
+    JunctionMovement& movement = planned_;
+    movement.path.clear();
+    movement.exit = RoadNetwork::kNone;
     const uint32_t before = first == 0 ? car_->previousPoint() : car_->PointAhead(first - 1, random);
     movement.path.push_back(before < network.pointCount() ? network.point(before) : here);
     size_t k = first;
@@ -170,7 +173,7 @@ float TrafficAI::JunctionStop() {
     junction_ = found;
     if (next.claims.Request(*car_, movement, now, toEdge < 0)) {
         waiting_ = false;
-        movement_ = std::move(movement);
+        movement_ = movement;
         return -1;
     }
     waiting_ = true;

@@ -61,6 +61,7 @@ private:
     bool aheadIsTraffic_ = false;             // what is nearest ahead is another traffic car
     uint32_t junction_ = RoadNetwork::kNone;  // asked for or held
     JunctionMovement movement_;               // the way through it
+    JunctionMovement planned_;                // the way being asked for
     bool waiting_ = false;
     float backOff_ = 0;
     engine::Vector3 stuckAt_{0};  // where it was last held up

@@ -42,6 +42,19 @@ float FlatDistance(Vector3 a, Vector3 b) {
     a.y = b.y = 0;
     return glm::length(a - b);
 }
+
+// Walks the car's hierarchy in place: collecting its renderers would
+// allocate on every pass.
+bool AnyRendererVisible(const engine::RenderSystem& render, const engine::GameObject& go) {
+    if (!go.activeInHierarchy()) return false;
+    for (const auto& component : go.components())
+        if (const auto* renderer = dynamic_cast<const engine::Renderer*>(component.get());
+            renderer && !component->IsDestroyPending() && render.IsVisible(*renderer))
+            return true;
+    for (const engine::Transform* child : go.transform().children())
+        if (AnyRendererVisible(render, child->gameObject())) return true;
+    return false;
+}
 }  // namespace
 
 TrafficCar* BuildTrafficCar(engine::World& world, RoadNetwork* network, int index) {
@@ -112,10 +125,7 @@ bool TrafficSpawner::Stuck(const TrafficCar& car) const {
     if (stuck <= recycleStuckAfter) return false;
     if (stuck > recycleStuckAfter * kInViewPatience) return true;
     // Not from under the player's eyes, unless it is hopeless.
-    const engine::RenderSystem& render = engine::RenderSystem::Of(world());
-    for (const auto* renderer : car.gameObject().GetComponentsInChildren<engine::Renderer>())
-        if (render.IsVisible(*renderer)) return false;
-    return true;
+    return !AnyRendererVisible(engine::RenderSystem::Of(world()), car.gameObject());
 }
 
 bool TrafficSpawner::InView(const Vector3& at) const {

@@ -10,6 +10,7 @@
 #include "platform/traffic/TrafficSpawner.h"
 #include "platform/vehicle/CarBuilder.h"
 #include "platform/vehicle/VehicleController.h"
+#include "support/AllocationCount.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -163,6 +164,36 @@ TEST_F(TrafficTest, TheSpawnerKeepsItsCountAroundAMovingCentre) {
     tw.StepSeconds(1.5);
     EXPECT_EQ(spawner->liveCount(), 8u);
     EXPECT_EQ(tw->FindGameObjectsWithTag("TrafficCar").size(), 8u);
+}
+
+TEST_F(TrafficTest, SteadyTrafficThroughJunctionsAllocatesNothing) {
+    AddLoop(100);
+    network->AddJunction(Vector3{-50, 0, -50}, 9);
+    network->AddJunction(Vector3{50, 0, 50}, 9);
+    traffic::TrafficSpawner* spawner = nullptr;
+    tw->Construct([&] {
+        auto& centre = tw->CreateGameObject("SpawnCentre");
+        spawner = &tw->Create<traffic::TrafficSpawner>("Traffic");
+        spawner->spawnCenter = engine::Ref<engine::Transform>(&centre.transform());
+        spawner->network = engine::Ref<traffic::RoadNetwork>(network);
+        spawner->carCount = 4;
+        spawner->spawnMinDistance = 0;
+        spawner->minimumSpacing = 20;
+    });
+    // Laps enough for every buffer to reach its size.
+    tw.StepSeconds(60);
+    ASSERT_EQ(spawner->liveCount(), 4u);
+    int junctionsAsked = 0;
+    const uint64_t before = testing_support::AllocationCount();
+    for (int i = 0; i < 60 * 40; ++i) {
+        tw.Step();
+        for (const auto& car : spawner->cars())
+            junctionsAsked += car->GetComponent<traffic::TrafficAI>()->waitingAtJunction() ||
+                              network->junction(0).claims.Holds(*car) || network->junction(1).claims.Holds(*car);
+    }
+    const uint64_t allocations = testing_support::AllocationCount() - before;
+    EXPECT_GT(junctionsAsked, 0) << "no car went through a junction";
+    EXPECT_EQ(allocations, 0u);
 }
 
 }  // namespace
