@@ -107,13 +107,11 @@ bool TrafficSpawner::Occupied(const TrafficCar& car, uint32_t point) const {
             return true;
     // Anything else with a body there or just down the lane (the player's
     // car, someone on foot): a car put behind it would only wait.
-    auto& physics = engine::PhysicsWorld::Of(world());
     uint32_t p = point;
     for (int ahead = 0; ahead < 3 && p != RoadNetwork::kNone; ++ahead) {
-        for (engine::Collider* collider : physics.OverlapSphere(network->point(p) + Vector3{0, 1.2f, 0}, 4)) {
-            const engine::Rigidbody* body = collider->attachedRigidbody();
-            if (body && &body->gameObject() != &car.gameObject() && !body->GetComponent<TrafficCar>()) return true;
-        }
+        const Vector3 probe = network->point(p) + Vector3{0, 1.2f, 0};
+        for (const Vector3& body : otherBodies_)
+            if (glm::length(body - probe) < kBodyClearance) return true;
         const auto& lanes = network->lanesFrom(p);
         p = lanes.empty() ? RoadNetwork::kNone : lanes.front();
     }
@@ -138,8 +136,21 @@ bool TrafficSpawner::InView(const Vector3& at) const {
     return false;
 }
 
+void TrafficSpawner::GatherOtherBodies(const TrafficCar& car) {
+    // Positions only, into a kept buffer: a physics overlap query per lane
+    // point would allocate its result on every placement.
+    otherBodies_.clear();
+    world().ForEachObject([&](engine::GameObject& go) {
+        if (&go == &car.gameObject() || !go.activeInHierarchy()) return;
+        const engine::Rigidbody* body = go.GetComponent<engine::Rigidbody>();
+        if (body && body->enabled() && !go.GetComponent<TrafficCar>())
+            otherBodies_.push_back(body->transform().position());
+    });
+}
+
 bool TrafficSpawner::PlaceCar(TrafficCar& car, bool outOfView) {
     if (!network || network->pointCount() == 0 || !spawnCenter) return false;
+    GatherOtherBodies(car);
     const Vector3 centre = spawnCenter->position();
     const auto pointCount = static_cast<uint32_t>(network->pointCount());
     // Every point once, from a random start, so a free one is always found;

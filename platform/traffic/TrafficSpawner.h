@@ -56,10 +56,16 @@ private:
     bool PlaceCar(TrafficCar& car, bool outOfView);
     bool InView(const engine::Vector3& at) const;
     bool Occupied(const TrafficCar& car, uint32_t point) const;
+    void GatherOtherBodies(const TrafficCar& car);
     bool Stuck(const TrafficCar& car) const;
     TrafficCar* MakeCar(int index);
 
+    // Metres from a lane point (at roof height) within which another body's
+    // centre keeps a car from being put there: a car's length and then some.
+    static constexpr float kBodyClearance = 6.5f;
+
     std::vector<engine::Ref<TrafficCar>> cars_;
+    std::vector<engine::Vector3> otherBodies_;  // centres of the bodies that are not traffic, for one placement
     float untilCheck_ = 0;
     int made_ = 0;
     int recycled_ = 0;

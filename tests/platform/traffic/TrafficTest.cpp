@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "platform/traffic/JunctionClaims.h"
 #include "platform/traffic/RoadNetwork.h"
@@ -172,27 +175,43 @@ TEST_F(TrafficTest, SteadyTrafficThroughJunctionsAllocatesNothing) {
     network->AddJunction(Vector3{50, 0, 50}, 9);
     traffic::TrafficSpawner* spawner = nullptr;
     tw->Construct([&] {
+        // Someone else's body beside the road, which every placement looks out for.
+        auto& parked = tw->CreateGameObject("Parked");
+        parked.transform().SetPosition(Vector3{-40, 1, 0});
+        parked.AddComponent<engine::BoxCollider>()->SetSize(Vector3{2, 1.5f, 4.5f});
+        parked.AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        // Off centre, so cars leave the range on every lap and are put back.
         auto& centre = tw->CreateGameObject("SpawnCentre");
+        centre.transform().SetPosition(Vector3{-50, 0, -50});
         spawner = &tw->Create<traffic::TrafficSpawner>("Traffic");
         spawner->spawnCenter = engine::Ref<engine::Transform>(&centre.transform());
         spawner->network = engine::Ref<traffic::RoadNetwork>(network);
         spawner->carCount = 4;
         spawner->spawnMinDistance = 0;
+        spawner->spawnMaxDistance = 90;
+        spawner->despawnDistance = 100;
         spawner->minimumSpacing = 20;
     });
     // Laps enough for every buffer to reach its size.
     tw.StepSeconds(60);
     ASSERT_EQ(spawner->liveCount(), 4u);
-    int junctionsAsked = 0;
+    int junctionSteps = 0, putBack = 0;
+    std::vector<Vector3> last;
+    for (const auto& car : spawner->cars()) last.push_back(car->transform().position());
     const uint64_t before = testing_support::AllocationCount();
     for (int i = 0; i < 60 * 40; ++i) {
         tw.Step();
-        for (const auto& car : spawner->cars())
-            junctionsAsked += car->GetComponent<traffic::TrafficAI>()->waitingAtJunction() ||
-                              network->junction(0).claims.Holds(*car) || network->junction(1).claims.Holds(*car);
+        for (size_t c = 0; c < spawner->cars().size(); ++c) {
+            const traffic::TrafficCar& car = *spawner->cars()[c];
+            junctionSteps += car.GetComponent<traffic::TrafficAI>()->waitingAtJunction() ||
+                             network->junction(0).claims.Holds(car) || network->junction(1).claims.Holds(car);
+            putBack += glm::length(car.transform().position() - last[c]) > 10;
+            last[c] = car.transform().position();
+        }
     }
     const uint64_t allocations = testing_support::AllocationCount() - before;
-    EXPECT_GT(junctionsAsked, 0) << "no car went through a junction";
+    EXPECT_GT(junctionSteps, 0) << "no car went through a junction";
+    EXPECT_GT(putBack, 0) << "no car was put back on the road";
     EXPECT_EQ(allocations, 0u);
 }
 
