@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WaypointContainer.h"
@@ -34,6 +36,11 @@ float SignedYawTo(const engine::Transform& from, const Vector3& point) {
 void AiCarController::Awake() {
     car_ = engine::Ref<VehicleController>(GetComponent<VehicleController>());
     if (!car_) engine::Debug::LogError("AiCarController on '" + name() + "' needs a VehicleController on its object");
+    bodyHalf_.z = noseLength;
+    if (const auto* box = GetComponent<engine::BoxCollider>()) {
+        bodyCentre_ = box->center();
+        bodyHalf_ = box->size() * 0.5f;
+    }
 }
 
 void AiCarController::OnEnable() {
@@ -80,25 +87,27 @@ float AiCarController::ObstacleDistance(float& avoidSteer) const {
     Vector3 heading = t.forward();
     heading.y = 0;
     heading = glm::length(heading) > 1e-3f ? glm::normalize(heading) : engine::math::kForward;
-    // From just past the bumper: other cars share this car's layer, so its own
-    // body is kept out of the rays by where they start.
-    const Vector3 origin = t.position() + t.up() * 0.8f + heading * noseLength;
+    // From inside the body, which the rays do not see, across its width:
+    // what touches the front bumper or sits off the centre line is seen.
+    const float height = bodyCentre_.y - bodyHalf_.y + std::min(0.45f, bodyHalf_.y);
+    const float side = std::max(0.0f, bodyHalf_.x - 0.15f);
     auto& physics = engine::PhysicsWorld::Of(world());
     float nearest = reach;
     avoidSteer = 0;
-    const float angles[3] = {0, -18, 18};
-    for (float angle : angles) {
-        const Vector3 direction = engine::math::Euler(Vector3{0, angle, 0}) * heading;
-        const auto hit = physics.Raycast(origin, direction, reach, obstacleMask);
-        if (!hit) continue;
+    auto gapAlong = [&](float x, const Vector3& direction) -> std::optional<float> {
+        const auto hit = physics.Raycast(t.TransformPoint(Vector3{x, height, bodyCentre_.z}), direction,
+                                         reach + bodyHalf_.z, obstacleMask);
         // Ground rising ahead (a ramp or a slope) is road, not an obstacle.
-        if (hit->normal.y > 0.6f) continue;
-        if (angle == 0)
-            nearest = std::min(nearest, hit->distance);
-        else {
-            avoidSteer += (angle < 0 ? 1.0f : -1.0f) * (1.0f - hit->distance / reach);
-            nearest = std::min(nearest, hit->distance * 1.6f);
-        }
+        if (!hit || hit->normal.y > 0.6f) return std::nullopt;
+        return std::max(0.0f, hit->distance - bodyHalf_.z);
+    };
+    for (float x : {-side, 0.0f, side})
+        if (const auto gap = gapAlong(x, heading)) nearest = std::min(nearest, *gap);
+    for (float angle : {-18.0f, 18.0f}) {
+        const auto gap = gapAlong(0, engine::math::Euler(Vector3{0, angle, 0}) * heading);
+        if (!gap || *gap >= reach) continue;
+        avoidSteer += (angle < 0 ? 1.0f : -1.0f) * (1.0f - *gap / reach);
+        nearest = std::min(nearest, *gap * 1.6f);
     }
     return nearest < reach ? nearest : -1.0f;
 }

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "DrivingFixture.h"
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/WaypointContainer.h"
@@ -75,6 +77,46 @@ TEST_F(AiCarTest, BrakesForAWallAcrossItsPath) {
     EXPECT_TRUE(ai->obstacleAhead());
     EXPECT_GT(CarAt().z, 25) << "stopped far too early";
 }
+
+struct StoppedAheadCase {
+    const char* name;
+    float startGap;  // metres between the bumpers
+    float offset;    // metres the stopped car sits to the side of the AI car's centre line
+};
+
+class StoppedAheadTest : public AiCarTest, public ::testing::WithParamInterface<StoppedAheadCase> {};
+
+TEST_P(StoppedAheadTest, StopsBehindAStoppedCarAndNeverPushesIt) {
+    const StoppedAheadCase& c = GetParam();
+    const auto halfLength = [](const vehicle::BuiltCar& built) {
+        return built.root->GetComponent<engine::BoxCollider>()->size().z * 0.5f;
+    };
+    vehicle::BuiltCar stopped =
+        vehicle::BuildCar(tw.world(), "Stopped", Vector3{c.offset, 0.6f, 40}, engine::Quaternion{1, 0, 0, 0}, {},
+                          [](vehicle::BuiltCar& built) { built.controller->externalController = true; });
+    const float bumpers = halfLength(car) + halfLength(stopped);
+    stopped.controller->ResetCar(Vector3{c.offset, 0.6f, CarAt().z + bumpers + c.startGap},
+                                 engine::Quaternion{1, 0, 0, 0});
+    tw.StepSeconds(1);
+    const Vector3 parked = stopped.root->transform().position();
+    float closest = 1e9f;
+    for (int i = 0; i < 60 * 10; ++i) {
+        tw.Step();
+        closest = std::min(closest, stopped.root->transform().position().z - CarAt().z - bumpers);
+    }
+    EXPECT_LT(glm::length(stopped.root->transform().position() - parked), 0.15f) << "pushed the stopped car";
+    EXPECT_LT(std::abs(car.controller->speed()), 1);
+    EXPECT_TRUE(ai->obstacleAhead());
+    if (c.startGap > 1) {
+        EXPECT_GT(closest, 1.5f) << "came too close";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Approaches, StoppedAheadTest,
+                         ::testing::Values(StoppedAheadCase{"FromBehind", 25, 0},
+                                           StoppedAheadCase{"BumpersTouching", 0.05f, 0},
+                                           StoppedAheadCase{"OffCentre", 2, 1.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AiCarTest, DisablingTheAiReleasesTheControls) {
     tw.StepSeconds(3);
