@@ -5,8 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ads/CV_AdsCall.h"
 #include "game/boot/PrefsManager.h"
+#include "game/boot/SceneRefs.h"
 #include "game/boot/SceneTargets.h"
 #include "platform/analytics/AnalyticsServices.h"
 
@@ -14,7 +14,6 @@ namespace gameplay {
 namespace {
 
 constexpr std::string_view kSoundManager = "SoundManagerCV";
-constexpr int kInterstitialRequestedAtStart = 5;
 
 engine::Component* SoundManager() {
     return boot::FindSceneComponent(kSoundManager, true);
@@ -28,12 +27,8 @@ bool IsPlayerCar(const engine::Collider& collider) {
     return body && body->gameObject().CompareTag("Player");
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
-    for (const auto& object : objects) SetActive(object, active);
+    for (const auto& object : objects) boot::SetActive(object, active);
 }
 
 void PlayManagerClip(std::string_view clipField, std::string_view operation) {
@@ -57,22 +52,6 @@ void StopTimerSound() {
 void SetMusicChannelEnabled(bool enabled) {
     if (engine::Component* manager = SoundManager())
         if (auto* music = manager->GetComponent<engine::AudioSource>()) music->SetEnabled(enabled);
-}
-
-void LoadInterstitial() {
-    if (PrefsManager::GetInterInt() == kInterstitialRequestedAtStart) return;
-    LoadInterstitialAlways();
-}
-
-void LoadInterstitialAlways() {
-    if (auto* ads = Corvane_Mediation::CV_AdsCall::FindAds()) ads->loadInterstitialAD();
-}
-
-void ShowInterstitial() {
-    auto* ads = Corvane_Mediation::CV_AdsCall::FindAds();
-    if (!ads) return;
-    ads->showInterstitialAD();
-    PrefsManager::SetInterInt(1);
 }
 
 void SendProgression(analytics::ProgressionStatus status) {

@@ -1,8 +1,9 @@
 #pragma once
 // What level play asks of the screens and services around it: the kept sound
 // manager (reached by its registered names, since it belongs to the front
-// end), the ads facade with the "LoadInt" marker, the progression events, and
-// small null-safe helpers for scene references.
+// end), the progression events, and null-safe activation of a list of scene
+// references (boot::SetActive does one; the interstitial rule is in
+// game/boot/Interstitials.h).
 
 #include <string_view>
 #include <vector>
@@ -20,7 +21,6 @@ namespace gameplay {
 // the body it is attached to).
 bool IsPlayerCar(const engine::Collider& collider);
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
 void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active);
 
 // The sound manager's clip named `clipField` ("click", "LevelComplete",
@@ -31,13 +31,6 @@ void PlayClick();
 void StopTimerSound();
 // The music channel (the manager's own source) on or off.
 void SetMusicChannelEnabled(bool enabled);
-
-// "Load interstitial": asks for one unless the splash's request is pending ("LoadInt" 5).
-void LoadInterstitial();
-// Loads one whatever "LoadInt" says.
-void LoadInterstitialAlways();
-// "Show interstitial": shows one and writes 1 to "LoadInt".
-void ShowInterstitial();
 
 // The progression event of the second analytics SDK, named by the game mode
 // with the level number ("CURRENT_LEVEL") as its score.

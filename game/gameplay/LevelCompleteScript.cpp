@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/boot/PrefsManager.h"
+#include "game/boot/SceneRefs.h"
 #include "game/gameplay/GameplayServices.h"
 
 PATROL_REFLECT(LevelCompleteScript) {
@@ -47,7 +48,7 @@ int ActiveSceneIndex(engine::World& world) {
 }  // namespace
 
 void LevelCompleteScript::OnEnable() {
-    if (PrefsManager::GetCurrentLevel() >= kLastLevelWithNext) gameplay::SetActive(nextbutton, false);
+    if (PrefsManager::GetCurrentLevel() >= kLastLevelWithNext) boot::SetActive(nextbutton, false);
     if (audio) world().Destroy(audio.get());
     if (allcoin) allcoin->SetText(std::to_string(PrefsManager::GetCoinsValue()));
     Unlock();
@@ -67,7 +68,7 @@ void LevelCompleteScript::Unlock() {
 
 void LevelCompleteScript::LeaveFor(int level) {
     Destroy(starobj);
-    gameplay::SetActive(LOADING, true);
+    boot::SetActive(LOADING, true);
     PrefsManager::SetCurrentLevel(level);
 }
 
@@ -97,7 +98,7 @@ void LevelCompleteScript::ReplayButtonEvent() {
 void LevelCompleteScript::RedirectHome() {
     engine::Time::SetTimeScale(1);
     Destroy(starobj);
-    gameplay::SetActive(LOADING, true);
+    boot::SetActive(LOADING, true);
     world().LoadScene(ActiveSceneIndex(world()) - 1);
     gameplay::PlayClick();
 }

@@ -4,8 +4,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "game/boot/PrefsManager.h"
+#include "game/boot/SceneRefs.h"
 #include "game/cameras/CV_PlayerCamera.h"
-#include "game/gameplay/GameplayServices.h"
 #include "game/gameplay/LevelProperties_KT.h"
 #include "game/gameplay/SirenLights.h"
 #include "game/gameplay/UiManagerObject_CV.h"
@@ -76,7 +76,7 @@ void LevelManager_CV::Awake() {
 }
 
 void LevelManager_CV::PlaceFreeModeVehicle() {
-    gameplay::SetActive(FreeMode, true);
+    boot::SetActive(FreeMode, true);
     const int number = PrefsManager::GetSelectedPlayerValue();
     if (number < 0 || number >= static_cast<int>(Players.size()) || !Players[static_cast<size_t>(number)]) {
         engine::Debug::LogError("LevelManager_CV: vehicle " + std::to_string(number) + " is not one of the " +
@@ -133,7 +133,7 @@ void LevelManager_CV::PlaySiren() {
 }
 
 void LevelManager_CV::HideControlAndStopPlayer() {
-    if (UiManagerObject_CV* hud = UiManagerObject_CV::instance.get()) gameplay::SetActive(hud->controls, false);
+    if (UiManagerObject_CV* hud = UiManagerObject_CV::instance.get()) boot::SetActive(hud->controls, false);
     StopPlayer = true;
 }
 
@@ -149,7 +149,7 @@ void LevelManager_CV::TaskCompleted() {
 
 void LevelManager_CV::RepairNow() {
     if (UiManagerObject_CV* hud = UiManagerObject_CV::instance.get())
-        if (hud->Damgeui) gameplay::SetActive(hud->Damgeui->repairepenel, false);
+        if (hud->Damgeui) boot::SetActive(hud->Damgeui->repairepenel, false);
     RestoreHealth();
 }
 
@@ -158,11 +158,11 @@ void LevelManager_CV::RepairNowcoin() {
     UiManagerObject_CV* hud = UiManagerObject_CV::instance.get();
     damgePart* damage = hud ? hud->Damgeui.get() : nullptr;
     if (balance <= kRepairPrice) {
-        if (damage) gameplay::SetActive(damage->nocashpanel, true);
+        if (damage) boot::SetActive(damage->nocashpanel, true);
         return;
     }
     PrefsManager::SetCoinsValue(balance - kRepairPrice);
-    if (damage) gameplay::SetActive(damage->repairepenel, false);
+    if (damage) boot::SetActive(damage->repairepenel, false);
     RestoreHealth();
 }
 

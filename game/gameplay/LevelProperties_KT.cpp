@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "game/boot/PrefsManager.h"
+#include "game/boot/SceneRefs.h"
 #include "game/gameplay/CheckpointController.h"
 #include "game/gameplay/GameplayServices.h"
 #include "game/gameplay/LevelManager_CV.h"
@@ -60,12 +61,12 @@ void LevelProperties_KT::OnEnable() {
     engine::Debug::Log("Come Here!");
     if (LevelObjective.size() >= 2 && currentobjective >= 0 &&
         currentobjective < static_cast<int>(LevelObjective.size()))
-        gameplay::SetActive(LevelObjective[static_cast<size_t>(currentobjective)], true);
+        boot::SetActive(LevelObjective[static_cast<size_t>(currentobjective)], true);
 }
 
 void LevelProperties_KT::Update() {
     if (isRotateCamera) BrakeSelectedCar();
-    if (ispresidentlevel) gameplay::SetActive(PresientAI, false);
+    if (ispresidentlevel) boot::SetActive(PresientAI, false);
 }
 
 void LevelProperties_KT::BrakeSelectedCar() {
@@ -92,13 +93,13 @@ void LevelProperties_KT::Nextobjective() {
         --currentobjective;
         return;
     }
-    gameplay::SetActive(LevelObjective[static_cast<size_t>(currentobjective)], true);
+    boot::SetActive(LevelObjective[static_cast<size_t>(currentobjective)], true);
 }
 
 void LevelProperties_KT::ShowRandomDropPosition() {
     if (DropPosition.empty()) return;
     std::uniform_int_distribution<size_t> pick(0, DropPosition.size() - 1);
-    gameplay::SetActive(DropPosition[pick(world().random())], true);
+    boot::SetActive(DropPosition[pick(world().random())], true);
 }
 
 void LevelProperties_KT::reshuffle(std::vector<engine::Ref<engine::GameObject>>& texts) {
@@ -112,7 +113,7 @@ void LevelProperties_KT::reshuffle(std::vector<engine::Ref<engine::GameObject>>&
 // --- Cut-scene -------------------------------------------------------------------
 
 void LevelProperties_KT::HideTimeline() {
-    gameplay::SetActive(Timeline, false);
+    boot::SetActive(Timeline, false);
     if (UiManagerObject_CV* hud = UiManagerObject_CV::instance.get()) hud->ShowGamePlay();
     if (checkpointController) checkpointController->SetEnabled(true);
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/boot/PrefsManager.h"
-#include "game/gameplay/GameplayServices.h"
+#include "game/boot/SceneRefs.h"
 #include "game/gameplay/UiManagerObject_CV.h"
 #include "platform/vehicle/MobileDrivingControls.h"
 #include "platform/vehicle/VehicleController.h"
@@ -66,7 +66,7 @@ void MobileControls::ShowCharges() {
     const int charges = PrefsManager::GetNosCounter();
     if (charges <= 0) {
         if (NosCountText) NosCountText->SetText("");
-        gameplay::SetActive(NosButton, true);
+        boot::SetActive(NosButton, true);
         return;
     }
     if (NosCountText) NosCountText->SetText(std::to_string(charges));
@@ -135,7 +135,7 @@ void MobileControls::setNos(bool on) {
 }
 
 void MobileControls::NitroStep(vehicle::VehicleController& car, bool fired) {
-    if (!fired && car.NoS <= 2 && PrefsManager::GetNosCounter() <= 0) gameplay::SetActive(NosButton, true);
+    if (!fired && car.NoS <= 2 && PrefsManager::GetNosCounter() <= 0) boot::SetActive(NosButton, true);
     if (NosFiller) NosFiller->SetFillAmount(car.NoS / kFullNitro);
 }
 
@@ -148,7 +148,7 @@ void MobileControls::EndLatchedNitro() {
     const int charges = PrefsManager::GetNosCounter();
     if (charges < kChargesPerAdvert) {
         if (NosCountText) NosCountText->SetText("");
-        gameplay::SetActive(NosButton, true);
+        boot::SetActive(NosButton, true);
         return;
     }
     PrefsManager::SetNosCounter(charges - 1);
@@ -156,7 +156,7 @@ void MobileControls::EndLatchedNitro() {
 }
 
 void MobileControls::RefillNitro() {
-    gameplay::SetActive(NosButton, false);
+    boot::SetActive(NosButton, false);
     if (NosCountText) NosCountText->SetText(std::to_string(PrefsManager::GetNosCounter()));
     for (const auto& car : cars)
         if (car) car->NoS = kFullNitro;

@@ -8,6 +8,7 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/boot/PrefsManager.h"
+#include "game/boot/SceneRefs.h"
 #include "game/gameplay/GameplayServices.h"
 #include "game/gameplay/UiManagerObject_CV.h"
 
@@ -69,7 +70,7 @@ void TimeController::Awake() {
     const std::string mode = PrefsManager::GetGameMode();
     missionMode_ = mode == kMissionMode;
     if (mode == kFree) {
-        gameplay::SetActive(getTimeButton, false);
+        boot::SetActive(getTimeButton, false);
         StartTimer = false;
         timeToCompleteLevel = static_cast<float>(timeForFreeCoin);
     } else if (missionMode_) {
@@ -95,7 +96,7 @@ void TimeController::Start() {
     if (PrefsManager::GetGameMode() == kFree) timeToCompleteLevel = static_cast<float>(timeForFreeCoin);
     if (missionMode_) {
         StartTimer = true;
-        gameplay::SetActive(TimerObject, false);
+        boot::SetActive(TimerObject, false);
     }
 }
 
@@ -174,12 +175,12 @@ std::string TimeController::FormatTime(float time) {
 void TimeController::UpdateTimer(float time) {
     timeToCompleteLevel = time;
     StartTimer = true;
-    gameplay::SetActive(TimerObject, true);
+    boot::SetActive(TimerObject, true);
 }
 
 void TimeController::StopTimer() {
     StartTimer = false;
-    gameplay::SetActive(TimerObject, false);
+    boot::SetActive(TimerObject, false);
 }
 
 void TimeController::TimeReward() {
@@ -199,7 +200,7 @@ void TimeController::AddTime(float extra) {
         if (auto* animator = timecounterText->GetComponent<engine::Animator>()) animator->SetEnabled(false);
     newcolor = kBlack;
     SetColor(timecounterText, newcolor);
-    gameplay::SetActive(getTimeButton, false);
+    boot::SetActive(getTimeButton, false);
 }
 
 void TimeController::starton_failtime() {

@@ -6,7 +6,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/Corvane_Admob.h"
+#include "game/boot/Interstitials.h"
 #include "game/boot/PrefsManager.h"
+#include "game/boot/SceneRefs.h"
 #include "game/gameplay/GameplayServices.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/damgePart.h"
@@ -139,7 +141,7 @@ void UiManagerObject_CV::StartAdverts() {
         ads->showBanner1();
         ads->showBanner2();
         ads->hideBigBanner();
-        gameplay::LoadInterstitial();
+        boot::LoadInterstitialUnlessPending();
     }
     if (Corvane_Mediation::Corvane_Admob::Adfor90Sec) Invoke("ShowRewardedPanel", kOfferAfterSeconds);
 }
@@ -151,13 +153,13 @@ void UiManagerObject_CV::Start() {
     currentNumber = PrefsManager::GetControlls();
     SetControlls(currentNumber);
     if (PrefsManager::GetProfileFill() != 0)
-        gameplay::SetActive(RateUsPanel, false);
+        boot::SetActive(RateUsPanel, false);
     else
         Invoke("ShowRateuspanel", kOfferAfterSeconds);
 }
 
 void UiManagerObject_CV::OnDisable() {
-    gameplay::SetActive(RewardedPanel, false);
+    boot::SetActive(RewardedPanel, false);
 }
 
 // --- Every frame -------------------------------------------------------------------

@@ -8,7 +8,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/boot/Interstitials.h"
 #include "game/boot/PrefsManager.h"
+#include "game/boot/SceneRefs.h"
 #include "game/gameplay/GameplayServices.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/UiManagerObject_CV.h"
@@ -33,13 +35,13 @@ void SetGroupAlpha(engine::GameObject* object, float alpha) {
 void UiManagerObject_CV::ShowObjective(std::string statment) {
     if (ObjectiveText) ObjectiveText->SetText(std::move(statment));
     if (PrefsManager::GetGameMode() == kFree) {
-        gameplay::SetActive(ObjectivePannel, false);
+        boot::SetActive(ObjectivePannel, false);
         engine::Time::SetTimeScale(1);
     }
 }
 
 void UiManagerObject_CV::HideObjectivePannel() {
-    gameplay::SetActive(ObjectivePannel, false);
+    boot::SetActive(ObjectivePannel, false);
     engine::Time::SetTimeScale(1);
     ShowGamePlay();
 }
@@ -74,34 +76,34 @@ void UiManagerObject_CV::HideGamePlay() {
 
 void UiManagerObject_CV::ShowPause() {
     ClickSound();
-    gameplay::LoadInterstitial();
-    gameplay::ShowInterstitial();
+    boot::LoadInterstitialUnlessPending();
+    boot::ShowInterstitial();
     ShowPauseNow();
 }
 
 void UiManagerObject_CV::ShowPauseNow() {
-    gameplay::SetActive(Pause, true);
+    boot::SetActive(Pause, true);
     HideGamePlay();
-    gameplay::SetActive(RewardedPanel, false);
+    boot::SetActive(RewardedPanel, false);
     engine::Time::SetTimeScale(0);
 }
 
 void UiManagerObject_CV::Resume() {
     ClickSound();
-    gameplay::SetActive(Pause, false);
+    boot::SetActive(Pause, false);
     ShowGamePlay();
     engine::Time::SetTimeScale(1);
     LoadInter();
 }
 
 void UiManagerObject_CV::showsetting() {
-    gameplay::SetActive(Settingpanel, true);
-    gameplay::SetActive(Pause, false);
+    boot::SetActive(Settingpanel, true);
+    boot::SetActive(Pause, false);
 }
 
 void UiManagerObject_CV::Offetting() {
-    gameplay::SetActive(Settingpanel, false);
-    gameplay::SetActive(Pause, true);
+    boot::SetActive(Settingpanel, false);
+    boot::SetActive(Pause, true);
 }
 
 void UiManagerObject_CV::SettingVolume() {
@@ -128,17 +130,17 @@ void UiManagerObject_CV::SetControlls(int value) {
 
 void UiManagerObject_CV::ShowControlIndicators(int value) {
     if (value < 0 || value > kLastScheme) return;
-    gameplay::SetActive(arrow, value == 0);
-    gameplay::SetActive(steering, value == 1);
-    gameplay::SetActive(tild, value == 2);
+    boot::SetActive(arrow, value == 0);
+    boot::SetActive(steering, value == 1);
+    boot::SetActive(tild, value == 2);
 }
 
 void UiManagerObject_CV::SetGraphicQuality(int value) {
     PrefsManager::SetGameQuality(value);
     if (value >= 0 && value <= 2) {
-        gameplay::SetActive(lMark, value == 2);
-        gameplay::SetActive(MMark, value == 1);
-        gameplay::SetActive(HMark, value == 0);
+        boot::SetActive(lMark, value == 2);
+        boot::SetActive(MMark, value == 1);
+        boot::SetActive(HMark, value == 0);
         engine::Device::Of(world()).SetQualityLevel(value);
     }
     ClickSound();
@@ -155,18 +157,18 @@ void UiManagerObject_CV::SetTimeScale(float timescale) {
 // --- Timed panels ----------------------------------------------------------------------
 
 void UiManagerObject_CV::ShowRateuspanel() {
-    gameplay::SetActive(RateUsPanel, true);
+    boot::SetActive(RateUsPanel, true);
     engine::Time::SetTimeScale(0);
 }
 
 void UiManagerObject_CV::ShowRewardedPanel() {
-    gameplay::SetActive(RewardedPanel, true);
+    boot::SetActive(RewardedPanel, true);
     engine::Time::SetTimeScale(0);
 }
 
 void UiManagerObject_CV::HideRewardedPanel() {
-    gameplay::ShowInterstitial();
-    gameplay::SetActive(RewardedPanel, false);
+    boot::ShowInterstitial();
+    boot::SetActive(RewardedPanel, false);
     engine::Time::SetTimeScale(1);
     Invoke("loadinter", 2);
 }
@@ -175,7 +177,7 @@ void UiManagerObject_CV::ShowRandomButton() {
     gameplay::SetAllActive(randomButtons, false);
     if (!randomButtons.empty()) {
         std::uniform_int_distribution<size_t> pick(0, randomButtons.size() - 1);
-        gameplay::SetActive(randomButtons[pick(world().random())], true);
+        boot::SetActive(randomButtons[pick(world().random())], true);
     }
     Invoke("offbuttons", kRandomButtonSeconds);
 }
@@ -189,12 +191,12 @@ void UiManagerObject_CV::boxoff() {
 }
 
 void UiManagerObject_CV::boxon() {
-    gameplay::SetActive(CoinEffect, false);
+    boot::SetActive(CoinEffect, false);
 }
 
 void UiManagerObject_CV::changeConrole() {
     isdrift = !isdrift;
-    gameplay::ShowInterstitial();
+    boot::ShowInterstitial();
 }
 
 void UiManagerObject_CV::OnSliderSensivtychange() {}

@@ -3,7 +3,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/boot/Interstitials.h"
 #include "game/boot/PrefsManager.h"
+#include "game/boot/SceneRefs.h"
 #include "game/gameplay/GameplayServices.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/LevelProperties_KT.h"
@@ -38,17 +40,17 @@ void UiManagerObject_CV::ShowComplete() {
     if (levelEnded_) return;
     levelEnded_ = true;
     gameplay::PlayManagerClip("LevelComplete");
-    gameplay::LoadInterstitial();
+    boot::LoadInterstitialUnlessPending();
     LevelCompleteNow();
 }
 
 void UiManagerObject_CV::LevelCompleteNow() {
     // A time-up while the complete panel shows must not fail the level as well.
     if (TimeController* timer = TimeController::Instance.get()) timer->StopTimer();
-    gameplay::SetActive(RewardedPanel, false);
-    gameplay::SetActive(Complete, true);
+    boot::SetActive(RewardedPanel, false);
+    boot::SetActive(Complete, true);
     LevelManager_CV* manager = LevelManager_CV::instace.get();
-    if (manager) gameplay::SetActive(manager->navigationCanvas, false);
+    if (manager) boot::SetActive(manager->navigationCanvas, false);
     HideGamePlay();
     engine::Time::SetTimeScale(1);
     if (manager && manager->SelectedPlayer)
@@ -75,18 +77,18 @@ void UiManagerObject_CV::ShowFail() {
     if (levelEnded_) return;
     levelEnded_ = true;
     gameplay::PlayManagerClip("levelFail");
-    gameplay::SetActive(RewardedPanel, false);
-    gameplay::LoadInterstitial();
+    boot::SetActive(RewardedPanel, false);
+    boot::LoadInterstitialUnlessPending();
     ShowLevelFailNow();
 }
 
 void UiManagerObject_CV::ShowLevelFailNow() {
-    gameplay::SetActive(Fail, true);
+    boot::SetActive(Fail, true);
     LevelManager_CV* manager = LevelManager_CV::instace.get();
     if (manager && manager->SelectedPlayer)
         if (auto* body = manager->SelectedPlayer->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
     HideGamePlay();
-    if (manager) gameplay::SetActive(manager->navigationCanvas, false);
+    if (manager) boot::SetActive(manager->navigationCanvas, false);
     engine::Time::SetTimeScale(1);
     gameplay::SendProgression(analytics::ProgressionStatus::Fail);
 }
@@ -94,7 +96,7 @@ void UiManagerObject_CV::ShowLevelFailNow() {
 // --- Leaving the level -----------------------------------------------------------
 
 void UiManagerObject_CV::LoadSceneBehindLoading(const std::string& scene) {
-    gameplay::SetActive(Loading, true);
+    boot::SetActive(Loading, true);
     sceneloader::SceneLoader* loader =
         Loading ? Loading->GetComponentInChildren<sceneloader::SceneLoader>(true) : nullptr;
     if (!loader) loader = sceneloader::SceneLoader::Find();
@@ -112,14 +114,14 @@ void UiManagerObject_CV::Next() {
     LoadSceneBehindLoading(level < TotalLevels ? kGamePlayScene : kMenuScene);
     LevelManager_CV* manager = LevelManager_CV::instace.get();
     if (manager) {
-        gameplay::SetActive(manager->SelectedPlayer, false);
+        boot::SetActive(manager->SelectedPlayer, false);
         if (manager->currentLevelPropertiesKT) manager->currentLevelPropertiesKT->gameObject().SetActive(false);
     }
     gameplay::StopTimerSound();
     gameplay::SetMusicChannelEnabled(false);
-    gameplay::SetActive(Fail, false);
-    gameplay::SetActive(Complete, false);
-    gameplay::LoadInterstitial();
+    boot::SetActive(Fail, false);
+    boot::SetActive(Complete, false);
+    boot::LoadInterstitialUnlessPending();
     Invoke("showInterAd", kInterstitialAfterNext);
 }
 
@@ -129,9 +131,9 @@ void UiManagerObject_CV::Restart() {
     ClickSound();
     gameplay::StopTimerSound();
     gameplay::SetMusicChannelEnabled(false);
-    gameplay::LoadInterstitial();
+    boot::LoadInterstitialUnlessPending();
     Invoke("showInterAd", kInterstitialAfterNext);
-    gameplay::SetActive(Complete, false);
+    boot::SetActive(Complete, false);
 }
 
 void UiManagerObject_CV::Restartformegaranmp() {
@@ -141,8 +143,8 @@ void UiManagerObject_CV::Restartformegaranmp() {
 void UiManagerObject_CV::Home() {
     engine::Time::SetTimeScale(1);
     ClickSound();
-    gameplay::SetActive(Complete, false);
+    boot::SetActive(Complete, false);
     LoadSceneBehindLoading(kMenuScene);
-    gameplay::LoadInterstitial();
+    boot::LoadInterstitialUnlessPending();
     Invoke("showInterAd", kInterstitialAfterHome);
 }

@@ -6,9 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/boot/Interstitials.h"
 #include "game/boot/PrefsManager.h"
 #include "game/boot/RewardedAdRequest.h"
-#include "game/gameplay/GameplayServices.h"
+#include "game/boot/SceneRefs.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/UiManagerObject_CV.h"
 #include "game/gameplay/damgePart.h"
@@ -29,28 +30,28 @@ void AddCoins(int coins) {
 
 void UiManagerObject_CV::FillFuelbar(float fillAmount) {
     if (fuelBar) fuelBar->SetFillAmount(fillAmount);
-    if (fillAmount <= 0) gameplay::SetActive(OutOfFuel, true);
+    if (fillAmount <= 0) boot::SetActive(OutOfFuel, true);
 }
 
 void UiManagerObject_CV::FillFuelTank() {
     const int balance = PrefsManager::GetCoinsValue();
     if (balance <= kFuelRefillPrice) {
-        gameplay::SetActive(error, true);
+        boot::SetActive(error, true);
         Invoke("OffError", kErrorSeconds);
     } else {
         PrefsManager::SetCoinsValue(balance - kFuelRefillPrice);
         RefillDriversTank();
     }
-    gameplay::SetActive(OutOfFuel, false);
+    boot::SetActive(OutOfFuel, false);
 }
 
 void UiManagerObject_CV::OffError() {
-    gameplay::SetActive(error, false);
+    boot::SetActive(error, false);
 }
 
 void UiManagerObject_CV::FullTankWithVideo() {
     RefillDriversTank();
-    gameplay::SetActive(OutOfFuel, false);
+    boot::SetActive(OutOfFuel, false);
 }
 
 void UiManagerObject_CV::RefillDriversTank() {
@@ -62,12 +63,12 @@ void UiManagerObject_CV::RefillDriversTank() {
 // --- Panels of other parts -------------------------------------------------------------
 
 void UiManagerObject_CV::nocashpaneloff() {
-    gameplay::ShowInterstitial();
-    if (Damgeui) gameplay::SetActive(Damgeui->repairepenel, false);
-    if (LevelManager_CV* manager = LevelManager_CV::instace.get()) gameplay::SetActive(manager->PoliceCarAi, false);
+    boot::ShowInterstitial();
+    if (Damgeui) boot::SetActive(Damgeui->repairepenel, false);
+    if (LevelManager_CV* manager = LevelManager_CV::instace.get()) boot::SetActive(manager->PoliceCarAi, false);
     if (Damgeui) {
         if (Damgeui->policestars) Damgeui->policestars->SetFillAmount(0);
-        gameplay::SetActive(Damgeui->Policelight, false);
+        boot::SetActive(Damgeui->Policelight, false);
     }
 }
 
@@ -78,19 +79,19 @@ void UiManagerObject_CV::OnAnyPannelAppear() {
 
 void UiManagerObject_CV::Giveup() {
     engine::Time::SetTimeScale(1);
-    gameplay::SetActive(RewadPanel, false);
-    gameplay::SetActive(CoinEffect, true);
-    gameplay::ShowInterstitial();
+    boot::SetActive(RewadPanel, false);
+    boot::SetActive(CoinEffect, true);
+    boot::ShowInterstitial();
 }
 
 // --- Interstitials -----------------------------------------------------------------
 
 void UiManagerObject_CV::showIntersisihal() {
-    gameplay::ShowInterstitial();
+    boot::ShowInterstitial();
 }
 
 void UiManagerObject_CV::showinter() {
-    gameplay::LoadInterstitial();
+    boot::LoadInterstitialUnlessPending();
     showInterAd();
 }
 
@@ -99,18 +100,18 @@ void UiManagerObject_CV::showInterAd() {
 }
 
 engine::Task UiManagerObject_CV::AdvertBreak() {
-    gameplay::SetActive(AdBrakepanel, true);
+    boot::SetActive(AdBrakepanel, true);
     co_await engine::Delay{kAdvertBreakMilliseconds};
-    gameplay::ShowInterstitial();
-    gameplay::SetActive(AdBrakepanel, false);
+    boot::ShowInterstitial();
+    boot::SetActive(AdBrakepanel, false);
 }
 
 void UiManagerObject_CV::loadinter() {
-    gameplay::LoadInterstitial();
+    boot::LoadInterstitialUnlessPending();
 }
 
 void UiManagerObject_CV::LoadInter() {
-    gameplay::LoadInterstitialAlways();
+    boot::LoadInterstitial();
 }
 
 // --- Multiplier rewards ------------------------------------------------------------
