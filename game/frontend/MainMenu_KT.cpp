@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/CV_AdsCall.h"
+#include "game/boot/CustomisationPanels.h"
 #include "game/boot/Interstitials.h"
 #include "game/boot/PrefsManager.h"
 #include "game/boot/SceneRefs.h"
@@ -105,6 +106,8 @@ int Stepped(int current, int step) {
 void MainMenu_KT::Start() {
     instance = this;
     PlayMenuMusic();
+    // A menu without the customisation screen has nothing to put in its menu state.
+    if (auto* panels = boot::FindReceiver<boot::CustomisationPanels>()) panels->menuset();
 
     const float volume = PrefsManager::GetSound();
     engine::AudioListener::SetVolume(volume);

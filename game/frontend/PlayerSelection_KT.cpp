@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/boot/CustomisationPanels.h"
 #include "game/boot/Interstitials.h"
 #include "game/boot/PrefsManager.h"
 #include "game/boot/SceneRefs.h"
@@ -422,10 +423,20 @@ void PlayerSelection_KT::cutmizationActive() {
 
 // --- Customisation hand-over ---------------------------------------------------------------
 
-void PlayerSelection_KT::ResetCustomisationPanels() {}
+void PlayerSelection_KT::ResetCustomisationPanels() {
+    boot::CustomisationPanels::Find("PlayerSelection_KT", "PrepareColourView").PrepareColourView();
+}
 
-void PlayerSelection_KT::EnableCustomisationTabs(int /*val*/) {}
+void PlayerSelection_KT::EnableCustomisationTabs(int val) {
+    boot::CustomisationPanels::Find("PlayerSelection_KT", "EnableTabsFor")
+        .EnableTabsFor(selectedDogArray[static_cast<size_t>(val)].get());
+}
 
-void PlayerSelection_KT::EnableSpoilerTab(int /*val*/) {}
+void PlayerSelection_KT::EnableSpoilerTab(int val) {
+    const engine::GameObject* car = IsVehicle(val) ? selectedDogArray[static_cast<size_t>(val)].get() : nullptr;
+    boot::CustomisationPanels::Find("PlayerSelection_KT", "EnableSpoilerTabFor").EnableSpoilerTabFor(car);
+}
 
-void PlayerSelection_KT::CloseCustomisationPanels() {}
+void PlayerSelection_KT::CloseCustomisationPanels() {
+    boot::CustomisationPanels::Find("PlayerSelection_KT", "Offeverthing").Offeverthing();
+}

@@ -120,13 +120,10 @@ private:
     void GlideCamera();
     engine::Task InterstitialAfterBreak();
 
-    // The customisation panels are not in the scene yet.
+    // The customisation screen above, through boot::CustomisationPanels.
     void ResetCustomisationPanels();
-    // The customisation panels are not in the scene yet.
-    void EnableCustomisationTabs(int val);
-    // The customisation panels are not in the scene yet.
+    void EnableCustomisationTabs(int val);  // `val` is a vehicle
     void EnableSpoilerTab(int val);
-    // The customisation panels are not in the scene yet.
     void CloseCustomisationPanels();
 
     int shownBalance_ = 0;

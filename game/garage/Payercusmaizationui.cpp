@@ -173,3 +173,22 @@ void Payercusmaizationui::onpencusmIapPanel() {
 void Payercusmaizationui::showInterAd() {
     boot::ShowInterstitial();
 }
+
+// --- Vehicle selection's hand-over ----------------------------------------------------------
+
+void Payercusmaizationui::PrepareColourView() {
+    tyerbool = spoilerbool = false;
+    Colerboll = true;
+    SteerCamera();
+}
+
+void Payercusmaizationui::EnableTabsFor(const engine::GameObject* car) {
+    if (tyerbutn) tyerbutn->SetInteractable(true);
+    if (NoPlateButon) NoPlateButon->SetInteractable(true);
+    EnableSpoilerTabFor(car);
+}
+
+void Payercusmaizationui::EnableSpoilerTabFor(const engine::GameObject* car) {
+    const auto* parts = car ? car->GetComponent<PlayerCustomization>() : nullptr;
+    if (spoilerbutn) spoilerbutn->SetInteractable(parts && parts->buttonUsed);
+}

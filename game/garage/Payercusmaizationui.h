@@ -6,6 +6,7 @@
 // four view flags and its Decals() routine.
 
 #include "engine/core/World.h"
+#include "game/boot/CustomisationPanels.h"
 #include "game/boot/RewardReceivers.h"
 
 namespace engine {
@@ -13,7 +14,9 @@ class Button;
 class Text;
 }  // namespace engine
 
-class Payercusmaizationui : public engine::Behaviour, public boot::CustomisationRewards {
+class Payercusmaizationui : public engine::Behaviour,
+                            public boot::CustomisationRewards,
+                            public boot::CustomisationPanels {
     PATROL_OBJECT(Payercusmaizationui, engine::Behaviour);
 
     static inline engine::Ref<Payercusmaizationui> INCTANCE;  // set when it wakes
@@ -33,11 +36,16 @@ class Payercusmaizationui : public engine::Behaviour, public boot::Customisation
     void onspolierpanel();
     void ontatoopanel();
     void onbAMPERpanel();
-    void Offeverthing();
-    void menuset();
+    void Offeverthing() override;
+    void menuset() override;
     void oncusnazited();
     void onpencusmIapPanel() override;
     void showInterAd();
+
+    // Vehicle selection's hand-over (boot::CustomisationPanels).
+    void PrepareColourView() override;
+    void EnableTabsFor(const engine::GameObject* car) override;
+    void EnableSpoilerTabFor(const engine::GameObject* car) override;
 
 private:
     enum class Tab { Colour, Tyres, Spoiler, Decals };
