@@ -1,8 +1,9 @@
 # The fuzz build (clang only): every library gets coverage for libFuzzer; the
 # fuzz targets themselves link -fsanitize=fuzzer. The warning options that only
-# GCC knows are let through there.
+# GCC knows are let through there. Line tables (over the Debug type's -g) are
+# all a crash report needs to name the lines.
 if(PATROL_FUZZ)
-  add_compile_options(-O1 -g -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+  add_compile_options(-O1 -gline-tables-only -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
                       -fno-sanitize-recover=all -fno-omit-frame-pointer -Wno-unknown-warning-option)
   add_link_options(-fsanitize=address,undefined)
 endif()

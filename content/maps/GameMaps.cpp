@@ -9,28 +9,6 @@
 
 namespace content::maps {
 
-std::string_view MapName(MapId id) {
-    switch (id) {
-        case MapId::City:
-            return "city";
-        case MapId::Snow:
-            return "snow";
-        case MapId::Desert:
-            return "desert";
-        case MapId::Stunt:
-            return "stunt";
-        case MapId::DriftArena:
-            return "drift";
-    }
-    return "city";
-}
-
-std::optional<MapId> ParseMapName(std::string_view name) {
-    for (MapId id : kAllMaps)
-        if (MapName(id) == name) return id;
-    return std::nullopt;
-}
-
 void FlatGround(MapKit& kit, float half, const std::string& texture, const engine::Color& color, float height) {
     kit.Visual("Ground", engine::shapes::Plane(half * 2, half * 2, 16), kit.Surface(texture, color), {{0, height, 0}});
     MapKit::DriveOn(kit.Wall("GroundSlab", {{0, height - 2, 0}, {}, {half * 2, 4, half * 2}}));
