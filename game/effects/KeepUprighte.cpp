@@ -1,0 +1,3 @@
+#include "game/effects/KeepUprighte.h"
+
+PATROL_REFLECT(KeepUprighte) {}

@@ -1,0 +1,31 @@
+#include "game/effects/TypewriterText.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
+
+PATROL_REFLECT(TypewriterText) {
+    type.field("objectiveText", &TypewriterText::objectiveText);
+    type.field("ticksound", &TypewriterText::ticksound);
+}
+
+// A second enabling restarts the typing rather than interleaving two.
+void TypewriterText::OnEnable() {
+    StopCoroutine(typing_);
+    const auto* own = GetComponent<engine::Text>();
+    typing_ = StartCoroutine(TextSteps(own ? own->text() : std::string()));
+}
+
+void TypewriterText::OnDisable() {
+    StopCoroutine(typing_);
+    typing_ = 0;
+    if (!typed_ && objectiveText) objectiveText->SetText(statement_);
+    typed_ = true;
+}
+
+engine::Routine TypewriterText::TextSteps(std::string ObjectiveStatments) {
+    statement_ = ObjectiveStatments;
+    typed_ = false;
+    co_await effects::TypeOut(objectiveText, GetComponent<engine::AudioSource>(), ticksound,
+                              std::move(ObjectiveStatments), pace_);
+    typed_ = true;
+}
