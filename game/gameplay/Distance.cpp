@@ -1,0 +1,3 @@
+#include "game/gameplay/Distance.h"
+
+PATROL_REFLECT(Distance) {}

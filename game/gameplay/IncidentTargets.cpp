@@ -1,0 +1,27 @@
+#include "game/gameplay/IncidentTargets.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/gameplay/LevelManager_CV.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace gameplay {
+
+bool EnteredTagged(const engine::Collider& collider, std::string_view tag) {
+    if (collider.gameObject().CompareTag(tag)) return true;
+    const engine::Rigidbody* body = collider.attachedRigidbody();
+    return body && body->gameObject().CompareTag(tag);
+}
+
+engine::GameObject& EnteredObject(const engine::Collider& collider) {
+    const engine::Rigidbody* body = collider.attachedRigidbody();
+    return body ? body->gameObject() : collider.gameObject();
+}
+
+vehicle::VehicleController* DrivenCar() {
+    LevelManager_CV* manager = LevelManager_CV::instace.get();
+    vehicle::VehicleController* car = manager ? manager->CurrentCar() : nullptr;
+    return car && car->isActiveAndEnabled() ? car : nullptr;
+}
+
+}  // namespace gameplay

@@ -1,0 +1,3 @@
+#include "game/gameplay/SpawnTemplate.h"
+
+PATROL_REFLECT(SpawnTemplate) {}
