@@ -1,7 +1,7 @@
 # The two commands a new user types: `make play` and `make test`.
 DEPS := cmake ninja-build g++ pkg-config libsdl2-dev libepoxy-dev libbullet-dev \
         libimgui-dev libglm-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev \
-        libstb-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev \
+        libstb-dev libcurl4-openssl-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev \
         xvfb xauth libgl1-mesa-dri ccache clang-format
 JOBS ?= $(shell nproc)
 
