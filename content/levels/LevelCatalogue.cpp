@@ -88,6 +88,7 @@ LevelPlan ReadLevel(const engine::DataNode& raw, const std::string& file) {
         plan.objectives.push_back(ReadObjective(objective));
     plan.timeLimit = node.Int("time", 10, 900);
     plan.reward = node.Int("reward", kMinimumReward, 1000000);
+    plan.incidents = ReadIncidents(node, false);
     return plan;
 }
 
@@ -102,6 +103,7 @@ FreeRoamPlan ReadFreeRoam(const engine::DataNode& node) {
     plan.characterStart = ReadPose(node, "character");
     plan.dropPoints = ReadPoints(node, "drops", 4);
     plan.pursuit = node.Bool("pursuit", false);
+    plan.incidents = ReadIncidents(node, plan.pursuit);
     return plan;
 }
 

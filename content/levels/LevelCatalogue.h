@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/levels/LevelIncidents.h"
 #include "content/maps/GameMaps.h"
 #include "engine/core/DataFile.h"
 
@@ -45,6 +46,7 @@ struct LevelPlan {
     std::vector<Objective> objectives;  // in play order, at least one
     int timeLimit = 0;                  // seconds
     int reward = 0;                     // coins, at least 800
+    Incidents incidents;                // "incidents" (LevelIncidents.h)
 };
 
 struct FreeRoamPlan {
@@ -53,6 +55,7 @@ struct FreeRoamPlan {
     Pose vehicleStart, characterStart;
     std::vector<engine::Vector3> dropPoints;  // at least 4
     bool pursuit = false;                     // a police pursuit runs from the start
+    Incidents incidents;
 };
 
 inline constexpr int kLevelModes = 4;
