@@ -23,7 +23,6 @@ PATROL_REFLECT(DamagManager) {
     type.method("ShowProgressBar", &DamagManager::ShowProgressBar);
     type.method("Death", &DamagManager::Death);
     type.method("ExplodeNow", &DamagManager::ExplodeNow);
-    type.method("ExplodeAfterDelay", &DamagManager::ExplodeAfterDelay);
 }
 
 void DamagManager::Awake() {
@@ -61,7 +60,7 @@ void DamagManager::Death() {
     if (auto* controller = GetComponent<vehicle::VehicleController>()) controller->SetEnabled(false);
     if (auto* driver = GetComponent<vehicle::AiCarController>()) driver->SetEnabled(false);
     boot::SetActive(hud, false);
-    Invoke("ExplodeAfterDelay", kExplodeDelay);
+    Invoke("ExplodeNow", kExplodeDelay);
     if (healthBar)
         if (engine::Transform* frame = healthBar->transform().parent()) frame->gameObject().SetActive(false);
     if (LevelManager_CV* manager = LevelManager_CV::instace.get()) {
@@ -70,14 +69,10 @@ void DamagManager::Death() {
     }
 }
 
-void DamagManager::ExplodeAfterDelay() {
-    ExplodeNow();
-    GiveBackControls();
-}
-
 // The explosion is a scene object of its own, outside the car, so it
 // outlives the car's removal.
 void DamagManager::ExplodeNow() {
+    if (isDeath) GiveBackControls();
     if (!InstialteCar) return;
     InstialteCar->transform().SetPositionAndRotation(transform().position(), transform().rotation());
     InstialteCar->SetActive(true);

@@ -37,7 +37,6 @@ class DamagManager : public engine::Behaviour {
     bool dead() const { return isDeath; }
 
 private:
-    void ExplodeAfterDelay();
     void GiveBackControls();
 
     engine::Ref<engine::Rigidbody> rb;
