@@ -38,7 +38,7 @@ int RunDriver(const LaunchOptions& o, const StopSignal& stop) {
 
 std::unique_ptr<engine::World> MakeWorld(const LaunchOptions& o) {
     return MakeGameWorld(
-        {o.dataDir.empty() ? app::DefaultDataDirectory() : std::filesystem::path(o.dataDir), o.seed, o.scene});
+        {o.dataDir.empty() ? app::DefaultDataDirectory() : std::filesystem::path(o.dataDir), o.seed, o.scene, {}});
 }
 
 int RunGame(const LaunchOptions& o, const StopSignal& stop) {

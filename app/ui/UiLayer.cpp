@@ -54,8 +54,8 @@ UiLayer::UiLayer(SDL_Window* window, void* glContext)
     // Hidden, the inspector leaves the game's cursor alone.
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     theme::ApplyInspectorStyle(ImGui::GetStyle());
-    fonts_.Bake(*io.Fonts, 1, 1);
-    io.FontDefault = fonts_.inspectorFont();
+    // The fonts are baked by the first Draw, for the scale the UI then has: a
+    // bake here, at a guessed scale, would be thrown away there.
     if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext))
         engine::Debug::LogError("UI layer: Dear ImGui's SDL2 backend did not start");
     if (!ImGui_ImplOpenGL3_Init("#version 330 core") || !ImGui_ImplOpenGL3_CreateDeviceObjects())

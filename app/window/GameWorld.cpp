@@ -6,9 +6,9 @@
 
 namespace app::window {
 
-std::unique_ptr<engine::World> MakeGameWorld(const GameWorldOptions& options) {
+std::unique_ptr<engine::World> MakeGameWorld(GameWorldOptions options) {
     engine::WorldOptions worldOptions;
-    worldOptions.clock = std::make_unique<engine::RealClock>();
+    worldOptions.clock = options.clock ? std::move(options.clock) : std::make_unique<engine::RealClock>();
     worldOptions.prefs = engine::PrefsStore::Open(options.dataDir / "prefs.sqlite");
     worldOptions.seed = options.seed;
     auto world = std::make_unique<engine::World>(std::move(worldOptions));

@@ -14,10 +14,11 @@ namespace app::window {
 struct GameWorldOptions {
     std::filesystem::path dataDir;
     uint32_t seed = 1;
-    std::string scene;  // empty: the first of the build order
+    std::string scene;                     // empty: the first of the build order
+    std::unique_ptr<engine::Clock> clock;  // null: the real clock (benchmarks pass a virtual one)
 };
 
 // Null when the start scene does not exist (the world has logged which).
-std::unique_ptr<engine::World> MakeGameWorld(const GameWorldOptions& options);
+std::unique_ptr<engine::World> MakeGameWorld(GameWorldOptions options);
 
 }  // namespace app::window

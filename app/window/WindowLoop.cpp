@@ -17,7 +17,6 @@ namespace app::window {
 WindowLoop::WindowLoop(engine::World& world, GlWindow& window)
     : world_(world), window_(window), layers_(world, window.sdl(), window.context()), input_(world) {
     if (!gamepads_.started()) engine::Debug::LogWarning("Gamepads are off: " + gamepads_.error());
-    InstallSdlAudio(world_);
     // The store links open in the desktop's browser; headless runs only log them.
     engine::Device::Of(world_).SetCanOpenBrowser(true);
     ApplyDrawableSize();
@@ -63,6 +62,28 @@ bool WindowLoop::Due(const ScreenshotRequest& request) const {
     return world_.time().unscaledTime >= request.afterSeconds;
 }
 
+void WindowLoop::DrawFrame() {
+    layers_.BeginFrame(drawable_.width, drawable_.height);
+    world_.Frame();
+    layers_.DrawUi(world_, drawable_.width, drawable_.height);
+    ++frames_;
+}
+
+void WindowLoop::Present() {
+    window_.Swap();
+    if (!firstShown_) firstShown_ = std::chrono::steady_clock::now();
+    if (audioOpened_) return;
+    audioOpened_ = true;
+    InstallSdlAudio(world_);
+}
+
+bool WindowLoop::Step() {
+    if (!PollEvents()) return false;
+    DrawFrame();
+    Present();
+    return true;
+}
+
 int WindowLoop::Run(const StopSignal& stop, const WindowRunOptions& options) {
     FramePacer pacer;
     engine::Device& device = engine::Device::Of(world_);
@@ -71,10 +92,7 @@ int WindowLoop::Run(const StopSignal& stop, const WindowRunOptions& options) {
         if (!PollEvents()) break;
         if (options.runSeconds > 0 && world_.time().realtimeSinceStartup >= options.runSeconds) break;
         if (options.maxFrames > 0 && frames_ >= static_cast<uint64_t>(options.maxFrames)) break;
-        layers_.BeginFrame(drawable_.width, drawable_.height);
-        world_.Frame();
-        layers_.DrawUi(world_, drawable_.width, drawable_.height);
-        ++frames_;
+        DrawFrame();
         if (options.screenshot && Due(*options.screenshot)) {
             const Picture picture = ReadFrame(drawable_.width, drawable_.height);
             if (const std::string error = WritePng(picture, options.screenshot->file); !error.empty()) {
@@ -85,8 +103,7 @@ int WindowLoop::Run(const StopSignal& stop, const WindowRunOptions& options) {
             }
             break;
         }
-        window_.Swap();
-        if (!firstShown_) firstShown_ = std::chrono::steady_clock::now();
+        Present();
         if (!window_.vsync() && options.maxFrames == 0) pacer.Wait(device.targetFrameRate());
     }
     world_.Quit();

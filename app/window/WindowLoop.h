@@ -2,7 +2,9 @@
 // The windowed game: one frame is
 //   events (the UI layer first) → input → renderer.BeginFrame → World::Frame
 //   → UI layer → screenshot when due → swap.
-// The world runs on the real clock; sound goes to an SDL device.
+// The world runs on the real clock; sound goes to an SDL device, opened once
+// the first frame is on screen: finding there is none can take a tenth of a
+// second, which the splash's wait then hides.
 
 #include <chrono>
 #include <filesystem>
@@ -44,6 +46,9 @@ public:
     // Runs until a stop; then quits the world, committing the store. Returns the
     // exit code: non-zero when the screenshot could not be written.
     int Run(const StopSignal& stop, const WindowRunOptions& options);
+    // One frame as Run draws it, without pacing or the world's quit (the
+    // start-up benchmark steps frames itself). False when the window asked to close.
+    bool Step();
 
     uint64_t framesRun() const { return frames_; }
     // Steady-clock time when the first frame was on screen.
@@ -55,6 +60,9 @@ private:
     bool PollEvents();
     void ApplyDrawableSize();
     bool Due(const ScreenshotRequest& request) const;
+    void DrawFrame();
+    // Swaps, and opens the sound device after the first swap.
+    void Present();
 
     engine::World& world_;
     GlWindow& window_;
@@ -64,6 +72,7 @@ private:
     WindowSize drawable_;
     uint64_t frames_ = 0;
     std::optional<std::chrono::steady_clock::time_point> firstShown_;
+    bool audioOpened_ = false;
 };
 
 }  // namespace app::window

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -29,7 +30,20 @@ void Validate(const std::string& name, int channels, int frequency, size_t value
 }  // namespace
 
 AudioClip::AudioClip(Private, std::string name, int channels, int frequency, std::vector<float> samples)
-    : name_(std::move(name)), channels_(channels), frequency_(frequency), data_(std::move(samples)) {}
+    : name_(std::move(name)),
+      channels_(channels),
+      frequency_(frequency),
+      frames_(static_cast<int64_t>(samples.size()) / channels),
+      data_(std::move(samples)),
+      prepared_(true) {}
+
+AudioClip::AudioClip(Private, std::string name, int channels, int frequency, int64_t frames, Maker make)
+    : name_(std::move(name)),
+      channels_(channels),
+      frequency_(frequency),
+      frames_(frames),
+      make_(std::move(make)),
+      prepared_(false) {}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int frequency,
                                              std::vector<float> samples) {
@@ -47,9 +61,29 @@ std::shared_ptr<AudioClip> AudioClip::CreateFromInt16(std::string name, int chan
     return std::make_shared<AudioClip>(Private{}, std::move(name), channels, frequency, std::move(converted));
 }
 
+std::shared_ptr<AudioClip> AudioClip::CreateDeferred(std::string name, int channels, int frequency, int64_t frames,
+                                                     Maker make) {
+    Validate(name, channels, frequency, 0);
+    Check(frames >= 0, name, "frames must not be negative, got " + std::to_string(frames));
+    Check(static_cast<bool>(make), name, "a deferred clip needs a maker");
+    return std::make_shared<AudioClip>(Private{}, std::move(name), channels, frequency, frames, std::move(make));
+}
+
+void AudioClip::Prepare() const {
+    if (prepared()) return;
+    std::call_once(made_, [this] {
+        std::vector<float> samples = make_();
+        samples.resize(static_cast<size_t>(frames_ * channels_), 0.0f);
+        for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+        data_ = std::move(samples);
+        make_ = nullptr;
+        prepared_.store(true, std::memory_order_release);
+    });
+}
+
 float AudioClip::SampleAt(double frame, int channel, bool wrap) const {
     const int64_t frames = samples();
-    if (frames == 0 || frame < 0) return 0;
+    if (frames == 0 || frame < 0 || !prepared()) return 0;
     if (wrap && frame >= static_cast<double>(frames)) frame = std::fmod(frame, static_cast<double>(frames));
     const auto i0 = static_cast<int64_t>(frame);
     if (i0 >= frames) return 0;

@@ -24,7 +24,10 @@ void AudioMixer::Submit(std::span<const AudioVoice> voices, const AudioMixState&
             if (it == voices_.end()) {
                 voices_.push_back({in.id, in.clip, in.cursor * in.clip->frequency()});
                 it = voices_.end() - 1;
+            } else if (it->unheard) {
+                it->frame = in.cursor * in.clip->frequency();
             }
+            if (!in.clip->prepared()) toPrepare_.push_back(in.clip);
             it->volume = in.volume;
             it->pitch = in.pitch;
             it->loop = in.loop;
@@ -36,6 +39,8 @@ void AudioMixer::Submit(std::span<const AudioVoice> voices, const AudioMixState&
         std::erase_if(voices_, [](const Voice& v) { return !v.submitted; });
     }
     released_.clear();  // the last reference to a clip may go here, off the device thread
+    for (std::shared_ptr<const AudioClip>& clip : toPrepare_) preparer_.Request(std::move(clip));
+    toPrepare_.clear();
 }
 
 void AudioMixer::Mix(std::span<float> out) {
@@ -49,6 +54,8 @@ void AudioMixer::Mix(std::span<float> out) {
 
 void AudioMixer::MixVoice(Voice& v, std::span<float> out, float master) const {
     const AudioClip& clip = *v.clip;
+    if (!clip.prepared()) return;  // held at the engine's cursor by Submit until made
+    v.unheard = false;
     const auto frames = static_cast<double>(clip.samples());
     if (frames == 0) {
         v.finished = true;

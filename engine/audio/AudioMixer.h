@@ -8,13 +8,16 @@
 // of voices that went away are released on the submitting thread, after the
 // lock is dropped. Each voice keeps its own position at the device's pace,
 // starting from the engine's cursor when its id first appears; a new id (a
-// restart or a seek) starts it afresh.
+// restart or a seek) starts it afresh. A voice whose clip is deferred and not
+// yet made follows the engine's cursor in silence while the mixer's own
+// worker makes it (ClipPreparer.h), then plays on from there.
 
 #include <mutex>
 #include <span>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/ClipPreparer.h"
 
 namespace engine {
 
@@ -43,6 +46,7 @@ private:
         bool loop = false;
         bool paused = false;
         bool finished = false;  // ran out here before the engine dropped it
+        bool unheard = true;    // follows the engine's cursor until its clip is made
         bool submitted = false;
     };
 
@@ -51,9 +55,11 @@ private:
     const int rate_;
     const int channels_;
     mutable std::mutex mutex_;
-    std::vector<Voice> voices_;                               // guarded by mutex_
-    AudioMixState state_;                                     // guarded by mutex_
-    std::vector<std::shared_ptr<const AudioClip>> released_;  // submitting thread only
+    std::vector<Voice> voices_;                                // guarded by mutex_
+    AudioMixState state_;                                      // guarded by mutex_
+    std::vector<std::shared_ptr<const AudioClip>> released_;   // submitting thread only
+    std::vector<std::shared_ptr<const AudioClip>> toPrepare_;  // submitting thread only
+    ClipPreparer preparer_;                                    // declared last: joined first
 };
 
 }  // namespace engine

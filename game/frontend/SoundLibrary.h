@@ -1,8 +1,10 @@
 #pragma once
-// The synthesised clips of the game, made on first use and shared from then
-// on by every sound manager of every world: a clip's samples never change
-// after creation (AudioClip.h), so sharing them is safe, and a reloaded first
-// scene, a restarted world or a test costs no second synthesis.
+// The synthesised clips of the game, shared by every sound manager of every
+// world: a clip's samples never change once made (AudioClip.h), so sharing
+// them is safe, and a reloaded first scene, a restarted world or a test costs
+// no second synthesis. The clips are deferred: each is synthesised the first
+// time a sound device plays it, on the device mixer's worker, so starting the
+// game, a headless run or the driver synthesise nothing.
 
 #include <memory>
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "engine/audio/AudioMixer.h"
@@ -154,6 +156,52 @@ TEST(AudioMixer, DeviceThreadPullsWhileTheMainThreadSubmits) {
     stop = true;
     device.join();
     SUCCEED();
+}
+
+// A deferred clip is made on the mixer's worker, never on the submitting or
+// the mixing thread; until then its voice is silent and follows the engine's
+// cursor, then plays on from where the engine is.
+TEST(AudioMixer, MakesDeferredClipsOnItsWorkerAndPlaysThemOnceMade) {
+    AudioMixer mixer(100, 1);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> madeOnThisThread{false};
+    const std::thread::id self = std::this_thread::get_id();
+    std::vector<float> ramp(100);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 200.0f;
+    const auto clip = AudioClip::CreateDeferred("ramp", 1, 100, 100, [&] {
+        madeOnThisThread = std::this_thread::get_id() == self;
+        released.wait();
+        return ramp;
+    });
+
+    mixer.Submit(std::vector{Voice(1, clip, 1, 0.1)}, {});
+    EXPECT_EQ(Pull(mixer, 4), std::vector<float>(4, 0.0f)) << "silent while the clip is being made";
+    release.set_value();
+    for (int i = 0; i < 2000 && !clip->prepared(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(clip->prepared());
+    EXPECT_FALSE(madeOnThisThread);
+
+    mixer.Submit(std::vector{Voice(1, clip, 1, 0.5)}, {});
+    const auto out = Pull(mixer, 2);
+    EXPECT_FLOAT_EQ(out[0], ramp[50]) << "starts where the engine's cursor is, not where it was first heard";
+    EXPECT_FLOAT_EQ(out[1], ramp[51]);
+}
+
+// A mixer that goes while its worker is making a clip waits for it.
+TEST(AudioMixer, GoesCleanlyWhileAClipIsBeingMade) {
+    std::atomic<bool> started{false};
+    const auto slow = AudioClip::CreateDeferred("slow", 1, 100, 10, [&] {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return std::vector<float>(10, 0.25f);
+    });
+    {
+        AudioMixer mixer(100, 1);
+        mixer.Submit(std::vector{Voice(1, slow), Voice(2, slow)}, {});
+        for (int i = 0; i < 2000 && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(slow->prepared());
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/audio/AudioSource.h"
 #include "game/frontend/GameSounds.h"
+#include "game/frontend/SoundLibrary.h"
+#include "game/frontend/SoundManagerBuilder.h"
+#include "game/frontend/SoundManagerCV.h"
+#include "support/TestWorld.h"
 
 namespace frontend_test {
 namespace {
@@ -83,6 +88,34 @@ TEST(CountdownTickTest, LoopingTicksOnceASecond) {
     };
     EXPECT_GT(loudest(0, at(0.05)), 0.1f);
     EXPECT_EQ(loudest(at(0.1), data.size()), 0.0f) << "nothing but the one tick";
+}
+
+// The library's clips are the sounds above, made only when a device needs
+// them: a run without one, music playing and all, synthesises nothing.
+TEST(SoundLibraryTest, ClipsAreTheSoundsMadeOnlyWhenADeviceNeedsThem) {
+    const frontend::SoundLibrary& library = frontend::SoundLibrary::Get();
+    {
+        testing_support::TestWorld tw;
+        frontend::BuildSoundManager(tw.world());
+        tw.Step();
+        SoundManagerCV::Instance()->PlayAudio(library.menuMusic);
+        SoundManagerCV::PlayClickSound();
+        tw.StepSeconds(0.5);
+        ASSERT_TRUE(tw->FindObjectOfType<engine::AudioSource>()->isPlaying()) << "the music plays, silently";
+    }
+    const std::pair<std::shared_ptr<engine::AudioClip>, std::shared_ptr<engine::AudioClip> (*)()> clips[] = {
+        {library.menuMusic, sounds::MenuMusic}, {library.gameplayMusic, sounds::GameplayMusic},
+        {library.click, sounds::Click},         {library.levelComplete, sounds::LevelComplete},
+        {library.levelFail, sounds::LevelFail}, {library.countdownTick, sounds::CountdownTick},
+    };
+    for (const auto& [clip, make] : clips) {
+        SCOPED_TRACE(clip->name());
+        EXPECT_FALSE(clip->prepared());
+        const auto eager = make();
+        EXPECT_EQ(clip->name(), eager->name());
+        EXPECT_EQ(clip->samples(), eager->samples()) << "a loop of another length would lose the beat";
+        EXPECT_TRUE(std::equal(clip->data().begin(), clip->data().end(), eager->data().begin(), eager->data().end()));
+    }
 }
 
 }  // namespace
