@@ -6,6 +6,7 @@
 #include "content/gameplay/LevelMarkers.h"
 #include "content/gameplay/PlayerCars.h"
 #include "content/gameplay/PoliceChase.h"
+#include "content/gameplay/RateUsHud.h"
 #include "content/garage/PoliceCarData.h"
 #include "content/levels/LevelCatalogue.h"
 #include "content/maps/GameMaps.h"
@@ -266,6 +267,7 @@ void BuildLevelLogic(engine::World& world, Built& built) {
     setup.cars = built.cars.cars;
     setup.manager = manager;
     const gameplay::HudParts hud = gameplay::BuildGameplayHud(world, setup);
+    gameplay::BuildRateUsHud(world, *hud.hud);
     hud.hud->TotalLevels = levels::GameLevels().LevelCount(rewardMode) + 1;
     hud.timer->timeToCompleteLevels = PerLevel(rewardMode, [](const levels::LevelPlan& p) { return p.timeLimit; });
     if (!choice.freeMode && (choice.levelMode == 2 || choice.levelMode == 3))

@@ -266,7 +266,7 @@ void BuildOfferPanels(const HudBuild& build) {
 
     engine::Transform& rate = ui::MakeModal(world, "RateUs", build.panels, {620, 380}, "ENJOYING PATROL?");
     hud.RateUsPanel = &ShadeOf(rate);
-    Message(build, rate, "Text", "Tell us what you think of the game.", 100);
+    Message(build, rate, "Text", "Tap a star to rate the game.", 100);
     engine::GameObject& rateShade = ShadeOf(rate);
     engine::Ref<engine::GameObject> rateRef(&rateShade);
     auto closeRate = [rateRef](bool answered) {
@@ -274,8 +274,7 @@ void BuildOfferPanels(const HudBuild& build) {
         if (rateRef) rateRef->SetActive(false);
         engine::Time::SetTimeScale(1);
     };
-    ui::BindAction(WindowButton(build, rate, "Rate", "RATE 5 STARS", {0, 140}, palette::kGo),
-                   [closeRate] { closeRate(true); });
+    // Its five stars answer it (RateUsHud.cpp).
     engine::Button& later = WindowButton(build, rate, "Later", "LATER", {0, 60}, palette::kQuiet);
     ui::BindAction(later, [closeRate] { closeRate(false); });
     SetCancel(rate, later);

@@ -6,6 +6,9 @@
 #include "content/menu/GarageScreens.h"
 #include "content/menu/MenuBackdrop.h"
 #include "content/menu/MenuPanels.h"
+#include "content/menu/ProfilePicture.h"
+#include "content/menu/RateUsPanel.h"
+#include "content/menu/StorePanel.h"
 #include "content/menu/WheelScreen.h"
 #include "content/ui/UiBuilders.h"
 #include "engine/ui/Button.h"
@@ -80,6 +83,9 @@ void BuildMenuScene(engine::World& world) {
                          *canvas.transform().Find("Settings/Window/Back")->gameObject().GetComponent<engine::Button>());
     menu::BuildExitDialog(build);
     menu::BuildWheelScreen(build);
+    menu::BuildStorePanel(build);
+    menu::BuildProfilePicture(build);
+    menu::BuildRateUsPanel(build);
 
     engine::Canvas& overlays = ui::MakeCanvas(world, "OverlayCanvas", 5);
     const menu::ScreensBuild screens{world, canvas.gameObject(), overlays.transform()};

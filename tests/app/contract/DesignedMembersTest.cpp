@@ -24,6 +24,9 @@ bool Registers(const engine::TypeInfo& type, std::string_view member) {
 }
 
 const DesignedClass kDesignedClasses[] = {
+    {"ButtonSelection",
+     {"mange", "buttons", "sprites", "panel", "profilepanel", "SCROLpanel", "selectedButton", "onpenal",
+      "SelectButton"}},
     {"CV_AdsCall",
      {"testingMode",
       "disbaleLogMode",
@@ -374,6 +377,7 @@ const DesignedClass kDesignedClasses[] = {
       "startengeinsound",
       "offengeinsound",
       "cutmizationActive"}},
+    {"PromoAdsRemove", {"isRateUs", "RateUsPanel"}},
     {"PreferenceManager", {"GetAdsStatus", "SetAdsStatus"}},
     {"PrefsManager",
      {"GameMode",
@@ -447,9 +451,14 @@ const DesignedClass kDesignedClasses[] = {
       "SetTestDrive",
       "GetFuel",
       "SetFuel"}},
+    {"RateUsHandler", {"AllStars", "RatePannel", "ReviewObject", "FillImage", "RateUs", "LetterClick"}},
     {"SoundManagerCV",
      {"resource", "BgSound", "menuSound", "click", "LevelComplete", "levelFail", "timer", "isDeletePrefs", "PlayAudio",
       "PlayOneShotSounds", "PlayOneShotSoundsFail", "PlayTimmerSound", "OffPlayTimmerSound"}},
+    {"StoreScript",
+     {"instance", "numberOfvideo", "reward", "watchvideoCount", "rewardText", "money", "cashtext", "CurrentVideoNo",
+      "nextvideoNo", "CashBtn", "GoldBtn", "BundleBtn", "ShowRewardedAd", "WatchStatus", "StoreButtons",
+      "UpdateCashText", "ClickSound"}},
     {"TimeController",
      {"Instance",
       "isTimeOver",
