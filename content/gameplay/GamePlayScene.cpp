@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/gameplay/EffectsBuild.h"
 #include "content/gameplay/GameplayHud.h"
 #include "content/gameplay/LevelMarkers.h"
 #include "content/gameplay/PlayerCars.h"
@@ -305,6 +306,7 @@ void BuildGamePlayScene(engine::World& world) {
         built.follow = &BuildFollowCamera(world);
         for (auto* car : built.cars.cars) car->followCamera = built.follow;
         BuildLevelLogic(world, built);
+        gameplay::BuildEffects(world, built.cars.cars);
     });
     built.follow->SnapToTarget();
 }

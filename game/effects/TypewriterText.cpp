@@ -18,7 +18,12 @@ void TypewriterText::OnEnable() {
 void TypewriterText::OnDisable() {
     StopCoroutine(typing_);
     typing_ = 0;
-    if (!typed_ && objectiveText) objectiveText->SetText(statement_);
+    // Only a typing still on show is completed: a text someone set meanwhile stays.
+    if (!typed_ && objectiveText) {
+        const std::string& shown = objectiveText->text();
+        if (shown.size() < statement_.size() && statement_.compare(0, shown.size(), shown) == 0)
+            objectiveText->SetText(statement_);
+    }
     typed_ = true;
 }
 

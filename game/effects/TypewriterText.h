@@ -2,8 +2,9 @@
 // What the two typewriter texts share: when enabled, the text the object's own
 // element holds is typed into `objectiveText` with a `ticksound` one-shot on
 // the object's own sound source after each letter. A typing cut short by
-// disabling leaves the whole statement in place, so the next enabling types
-// it again in full rather than the part shown so far.
+// disabling leaves the whole statement in place (unless the text was set
+// meanwhile), so the next enabling types it again in full rather than the
+// part shown so far.
 
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "game/effects/PoliceSiren.h"
 
 PATROL_REFLECT(SirenLights) {
     type.field("redLamp", &SirenLights::redLamp);
@@ -17,6 +18,8 @@ PATROL_REFLECT(SirenLights) {
 void SirenLights::SetOn(bool on) {
     on_ = on;
     phase_ = 0;
+    // The light bar's flashing lights of the same car follow the switch.
+    if (auto* flash = GetComponent<PoliceSiren>()) flash->SetEnabled(on);
     if (!on) {
         ShowLamps(true, true);
         if (sirenSource) sirenSource->Stop();
@@ -39,6 +42,7 @@ void SirenLights::Update() {
 
 void SirenLights::OnDisable() {
     if (sirenSource) sirenSource->Stop();
+    if (auto* flash = GetComponent<PoliceSiren>()) flash->SetEnabled(false);
 }
 
 void SirenLights::ShowLamps(bool red, bool blue) {

@@ -6,6 +6,21 @@
 #include "game/effects/TextTypee.h"
 #include "support/TestWorld.h"
 
+// Shows a statement from inside a routine, as a level pushes its objective.
+class TypingStatementPusher final : public engine::Behaviour {
+    PATROL_OBJECT(TypingStatementPusher, engine::Behaviour);
+    engine::Text* line = nullptr;
+    void Start() override { StartCoroutine(Push()); }
+    engine::Routine Push() {
+        co_await engine::WaitForSeconds{0.5f};
+        line->SetText("PUSHED");
+        line->gameObject().SetActive(false);
+        line->gameObject().SetActive(true);
+    }
+};
+
+PATROL_REFLECT(TypingStatementPusher) {}
+
 namespace effects_test {
 namespace {
 
@@ -77,6 +92,13 @@ TEST(TextTypeeTest, DisablingSilencesTheObjectsSource) {
     typing.source->Play();
     typing.typewriter->SetEnabled(false);
     EXPECT_FALSE(typing.source->isPlaying());
+}
+
+TEST(TextTypeTest, TypesAStatementShownFromAnotherRoutine) {
+    Typing<TextType> typing("");
+    typing.tw->Construct([&] { typing.tw->Create<TypingStatementPusher>("Pusher").line = typing.text; });
+    typing.RunTo(0.5 + 1.0 / 60 + 0.2 + 0.6 + 0.05);
+    EXPECT_EQ(typing.text->text(), "PUSHED");
 }
 
 TEST(TextTypeTest, AnEmptyStatementTypesNothingAndTicksNever) {
