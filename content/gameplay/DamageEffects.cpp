@@ -26,10 +26,10 @@ engine::ParticleSystem& Particles(engine::World& world, engine::Transform& paren
 
 engine::GameObject& BuildDamageSmoke(engine::World& world, engine::Transform& car, const Vector3& at, bool dark) {
     engine::ParticleSystem& smoke = Particles(world, car, "DamageSmoke", at, ParticleEffect::Smoke);
-    smoke.maxParticles = 70;
-    smoke.startSize = dark ? 0.9f : 0.7f;
-    smoke.startSpeed = 2.2f;
-    smoke.startColor = dark ? engine::Color{0.16f, 0.16f, 0.17f, 0.85f} : engine::Color{0.6f, 0.6f, 0.62f, 0.75f};
+    smoke.maxParticles = 90;
+    smoke.startSize = dark ? 1.1f : 0.9f;
+    smoke.startSpeed = 2.4f;
+    smoke.startColor = dark ? engine::Color{0.22f, 0.22f, 0.23f, 0.9f} : engine::Color{0.72f, 0.72f, 0.74f, 0.85f};
     smoke.shapeSize = {0.9f, 0.1f, 0.6f};
     smoke.SetLoop(true);
     smoke.SetDuration(4);

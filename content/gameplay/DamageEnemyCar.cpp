@@ -28,9 +28,9 @@ using engine::Vector3;
 
 constexpr engine::Color kGetawayPaint{0.55f, 0.05f, 0.07f, 1};
 constexpr engine::Color kEnemyMarker{0.95f, 0.15f, 0.1f, 1};
-constexpr float kBarWidth = 2.2f;
-constexpr float kBarHeight = 0.26f;
-constexpr float kBarAbove = 1.1f;  // metres over the roof
+constexpr float kBarWidth = 2.6f;
+constexpr float kBarHeight = 0.34f;
+constexpr float kBarAbove = 0.7f;  // metres over the roof
 constexpr float kCircleRadius = 35;
 constexpr int kCirclePoints = 8;
 constexpr float kCruiseSpeed = 55;  // km/h: catchable, but not a sitting duck
@@ -102,7 +102,7 @@ engine::GameObject& BuildEnemyCar(engine::World& world, engine::Transform& paren
             hud.transform().SetLocalPosition({0, roof + kBarAbove, 0});
             auto* view = car.root->AddComponent<DamageEnemyView>();
             view->board = &hud.transform();
-            view->smoke = &BuildDamageSmoke(world, car.root->transform(), {0, roof - 0.1f, bonnet}, true);
+            view->smoke = &BuildDamageSmoke(world, car.root->transform(), {0, roof - 0.1f, bonnet}, false);
             view->fire = &BuildDamageFire(world, car.root->transform(), {0, roof - 0.2f, bonnet});
 
             auto* health = car.root->AddComponent<DamagManager>();
