@@ -18,6 +18,7 @@
 
 namespace {
 
+constexpr const char* kFree = "Free";
 constexpr int kLastScheme = 2;
 constexpr float kRandomButtonSeconds = 5;
 constexpr float kCoinBoxSeconds = 5;
@@ -41,7 +42,7 @@ void UiManagerObject_CV::ShowObjective(std::string statment) {
             line.SetActive(true);
         }
     }
-    if (PrefsManager::GetGameMode() == PrefsManager::kFreeMode) {
+    if (PrefsManager::GetGameMode() == kFree) {
         boot::SetActive(ObjectivePannel, false);
         engine::Time::SetTimeScale(1);
     }
