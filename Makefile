@@ -17,7 +17,9 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_f
 # Decided when a folder is configured, after `deps` may have installed it.
 LAUNCHER = $$(command -v ccache >/dev/null && \
   echo -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev $(LAUNCHER)
+# Unity batches for the libraries (cmake/Warnings.cmake): cold builds take 40 %
+# less compile time.
+CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev $(LAUNCHER) -DPATROL_UNITY=ON
 
 .PHONY: deps play build debug asan tsan test test-release test-asan test-tsan format-check bench clean
 

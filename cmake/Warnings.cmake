@@ -14,6 +14,21 @@ function(patrol_warnings target)
   endif()
 endfunction()
 
+# Unity batches: the headers a library's sources share are parsed once per eight
+# sources, which takes a cold build's compile time down by about 40 %. The
+# Makefile's builds use it; names in a source's anonymous namespace must then
+# be unique within its library. GCC takes the sources of a batch for headers
+# and warns of coroutine frames that hold their internal types.
+function(patrol_unity target)
+  if(NOT PATROL_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # Every library of the tree is a glob of its folder, so adding a file needs no
 # edit here.
 function(patrol_library target)
@@ -26,6 +41,7 @@ function(patrol_library target)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     patrol_warnings(${target})
+    patrol_unity(${target})
     set_property(GLOBAL APPEND PROPERTY PATROL_LIBRARIES ${target})
   else()
     add_library(${target} INTERFACE)

@@ -9,22 +9,20 @@ namespace app::render {
 
 namespace {
 
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
 void PointAttributes(size_t base) {
     const GLsizei stride = sizeof(InstanceData);
     for (GLuint column = 0; column < 4; ++column)
-        glVertexAttribPointer(shaders::kModel + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              Offset(base + offsetof(InstanceData, model) + column * sizeof(engine::Vector4)));
-    glVertexAttribPointer(shaders::kColor, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, color)));
+        glVertexAttribPointer(
+            shaders::kModel + column, 4, GL_FLOAT, GL_FALSE, stride,
+            shaders::BufferOffset(base + offsetof(InstanceData, model) + column * sizeof(engine::Vector4)));
+    glVertexAttribPointer(shaders::kColor, 4, GL_FLOAT, GL_FALSE, stride,
+                          shaders::BufferOffset(base + offsetof(InstanceData, color)));
     glVertexAttribPointer(shaders::kEmission, 4, GL_FLOAT, GL_FALSE, stride,
-                          Offset(base + offsetof(InstanceData, emission)));
+                          shaders::BufferOffset(base + offsetof(InstanceData, emission)));
     glVertexAttribPointer(shaders::kPatternTransform, 4, GL_FLOAT, GL_FALSE, stride,
-                          Offset(base + offsetof(InstanceData, patternTransform)));
+                          shaders::BufferOffset(base + offsetof(InstanceData, patternTransform)));
     glVertexAttribPointer(shaders::kParams, 4, GL_FLOAT, GL_FALSE, stride,
-                          Offset(base + offsetof(InstanceData, params)));
+                          shaders::BufferOffset(base + offsetof(InstanceData, params)));
 }
 
 constexpr GLuint kInstanceLocations[] = {

@@ -10,10 +10,6 @@ namespace {
 
 constexpr GLsizei kVertexFloats = 8;  // position, normal, uv
 
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
 }  // namespace
 
 GlMeshCache::GlMeshCache(GLuint instanceBuffer) : instanceBuffer_(instanceBuffer) {}
@@ -41,11 +37,11 @@ void GlMeshCache::Create(GpuMesh& gpu) {
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     const GLsizei stride = kVertexFloats * sizeof(float);
     glEnableVertexAttribArray(shaders::kPosition);
-    glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, stride, Offset(0));
+    glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, stride, shaders::BufferOffset(0));
     glEnableVertexAttribArray(shaders::kNormal);
-    glVertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, stride, Offset(3 * sizeof(float)));
+    glVertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, stride, shaders::BufferOffset(3 * sizeof(float)));
     glEnableVertexAttribArray(shaders::kUv);
-    glVertexAttribPointer(shaders::kUv, 2, GL_FLOAT, GL_FALSE, stride, Offset(6 * sizeof(float)));
+    glVertexAttribPointer(shaders::kUv, 2, GL_FLOAT, GL_FALSE, stride, shaders::BufferOffset(6 * sizeof(float)));
     GlInstanceStream::SetUpAttributes(instanceBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);  // kept by the vertex array
     glBindVertexArray(0);

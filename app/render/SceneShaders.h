@@ -4,6 +4,7 @@
 // pattern picks the look), one renders depth from the sun for shadows, and
 // another the sky behind them.
 
+#include <cstddef>
 #include <string>
 
 namespace app::render::shaders {
@@ -17,6 +18,11 @@ inline constexpr unsigned kColor = 7;
 inline constexpr unsigned kEmission = 8;
 inline constexpr unsigned kPatternTransform = 9;
 inline constexpr unsigned kParams = 10;
+
+// A byte offset into the bound buffer, as glVertexAttribPointer takes it.
+inline const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 extern const char* const kSceneVertex;
 // The fragment stage: its inputs, the surface patterns, then lighting and fog;

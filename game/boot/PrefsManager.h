@@ -11,6 +11,10 @@
 class PrefsManager {
     PATROL_STATIC_CLASS(PrefsManager);
 
+    // The values of "GameMode": free roaming and the challenge levels.
+    static constexpr const char* kFreeMode = "Free";
+    static constexpr const char* kChallengeMode = "challange";
+
     // Keys the game may rename at run time; the accessors below read them per call.
     static inline std::string GameMode = "GameMode";
     static inline std::string TestDrivePlayer = "Testdrive";

@@ -54,7 +54,6 @@ PATROL_REFLECT(LevelManager_CV) {
 
 namespace {
 
-constexpr const char* kFree = "Free";
 constexpr int kSnowLevels = 1;
 constexpr float kStatementDelay = 0.5f;
 // The parked-car cone of a vehicle, hidden once it is the player's.
@@ -71,7 +70,7 @@ void CopyPose(const engine::Transform& from, engine::Transform& to) {
 
 void LevelManager_CV::Awake() {
     instace = this;
-    if (PrefsManager::GetGameMode() != kFree) return;
+    if (PrefsManager::GetGameMode() != PrefsManager::kFreeMode) return;
     PlaceFreeModeVehicle();
 }
 

@@ -6,14 +6,13 @@ PATROL_REFLECT(ModeLevelUnlock) {}
 
 namespace {
 
-constexpr const char* kFree = "Free";
 constexpr int kDesertLevels = 2;
 constexpr int kDriftLevels = 3;
 
 }  // namespace
 
 void ModeLevelUnlock::OnEnable() {
-    if (PrefsManager::GetGameMode() == kFree) return;
+    if (PrefsManager::GetGameMode() == PrefsManager::kFreeMode) return;
     int (*get)() = nullptr;
     void (*set)(int) = nullptr;
     switch (PrefsManager::GetLevelMode()) {

@@ -40,7 +40,6 @@ PATROL_REFLECT(TimeController) {
 
 namespace {
 
-constexpr const char* kFree = "Free";
 constexpr const char* kMissionMode = "missionmode";
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kRed{1, 0.16f, 0.16f, 1};
@@ -69,7 +68,7 @@ void TimeController::Awake() {
     Instance = this;
     const std::string mode = PrefsManager::GetGameMode();
     missionMode_ = mode == kMissionMode;
-    if (mode == kFree) {
+    if (mode == PrefsManager::kFreeMode) {
         boot::SetActive(getTimeButton, false);
         StartTimer = false;
         timeToCompleteLevel = static_cast<float>(timeForFreeCoin);
@@ -93,7 +92,8 @@ void TimeController::Start() {
     // keep this level from counting or failing.
     isTimeOver = false;
     isGamePaused = false;
-    if (PrefsManager::GetGameMode() == kFree) timeToCompleteLevel = static_cast<float>(timeForFreeCoin);
+    if (PrefsManager::GetGameMode() == PrefsManager::kFreeMode)
+        timeToCompleteLevel = static_cast<float>(timeForFreeCoin);
     if (missionMode_) {
         StartTimer = true;
         boot::SetActive(TimerObject, false);
@@ -125,8 +125,8 @@ void TimeController::CountDown() {
         totalTime += dt;
     }
     if (!timeToCompleteLevels.empty() && timeToCompleteLevel <= LevelLimit() - kAttackAfterSeconds) isAttackMode = true;
-    if (timeToCompleteLevel <= kWarningSeconds && !isplayerwarning && PrefsManager::GetGameMode() != kFree &&
-        !isrewardAlready)
+    if (timeToCompleteLevel <= kWarningSeconds && !isplayerwarning &&
+        PrefsManager::GetGameMode() != PrefsManager::kFreeMode && !isrewardAlready)
         SetColor(timecounterText, kRed);
     if (timeToCompleteLevel < 0 && !isTimeOver) TimeUp();
 }

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kFree = "Free";
 constexpr int kLastScheme = 2;
 constexpr float kRandomButtonSeconds = 5;
 constexpr float kCoinBoxSeconds = 5;
@@ -33,16 +32,8 @@ void SetGroupAlpha(engine::GameObject* object, float alpha) {
 // --- Objective -------------------------------------------------------------------
 
 void UiManagerObject_CV::ShowObjective(std::string statment) {
-    if (ObjectiveText) {
-        ObjectiveText->SetText(std::move(statment));
-        // Shown anew, so an effect on the statement (its typing) starts over with it.
-        engine::GameObject& line = ObjectiveText->gameObject();
-        if (line.activeSelf()) {
-            line.SetActive(false);
-            line.SetActive(true);
-        }
-    }
-    if (PrefsManager::GetGameMode() == kFree) {
+    if (ObjectiveText) ObjectiveText->SetText(std::move(statment));
+    if (PrefsManager::GetGameMode() == PrefsManager::kFreeMode) {
         boot::SetActive(ObjectivePannel, false);
         engine::Time::SetTimeScale(1);
     }

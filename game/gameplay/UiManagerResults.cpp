@@ -15,11 +15,10 @@
 
 namespace {
 
-constexpr const char* kFree = "Free";
 constexpr const char* kGamePlayScene = "GamePlay_KT";
 constexpr const char* kMenuScene = "MenuScene_KT";
 // The ground-shadow behaviour of a car, reached by name (it belongs to the effects).
-constexpr const char* kGroundShadow = "CarShadow";
+constexpr const char* kGroundShadow = "GroundShadow";
 constexpr float kInterstitialAfterNext = 5;
 constexpr float kInterstitialAfterHome = 7;
 
@@ -57,7 +56,7 @@ void UiManagerObject_CV::LevelCompleteNow() {
         if (auto* shadow = dynamic_cast<engine::Behaviour*>(manager->SelectedPlayer->GetComponent(kGroundShadow)))
             shadow->SetEnabled(false);
 
-    if (PrefsManager::GetGameMode() == kFree) return;
+    if (PrefsManager::GetGameMode() == PrefsManager::kFreeMode) return;
     switch (PrefsManager::GetLevelMode()) {
         case 0:
             UnlockNextLevel("FirstMode", &PrefsManager::GetLevelLocking, &PrefsManager::SetLevelLocking);

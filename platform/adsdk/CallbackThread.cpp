@@ -7,13 +7,6 @@
 #include <stdexcept>
 
 namespace adsdk {
-namespace {
-
-double SteadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 CallbackThread::CallbackThread(Delivery delivery, double steadyOffset)
     : delivery_(delivery), steadyOffset_(steadyOffset), pumpedTo_(-std::numeric_limits<double>::infinity()) {
@@ -108,7 +101,7 @@ void CallbackThread::Run() {
             wake_.wait(lock);
             continue;
         }
-        const double now = SteadySeconds() - steadyOffset_;
+        const double now = SdkClock::SteadySeconds() - steadyOffset_;
         if (queue_.front().due <= now) {
             RunFirst(lock);
             continue;

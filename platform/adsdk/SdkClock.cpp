@@ -4,13 +4,10 @@
 #include <cmath>
 
 namespace adsdk {
-namespace {
 
-double SteadySeconds() {
+double SdkClock::SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-
-}  // namespace
 
 SdkClock::SdkClock(const engine::Clock& clock, int64_t startUnixMs)
     : clock_(clock),

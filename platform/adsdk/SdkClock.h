@@ -33,6 +33,8 @@ public:
     double SteadyOffset() const { return steadyOffset_; }
 
     static int64_t SystemUnixMs();
+    // The process's steady clock, in seconds.
+    static double SteadySeconds();
 
 private:
     const engine::Clock& clock_;

@@ -13,13 +13,6 @@ PATROL_REFLECT(RoadNetwork) {
     type.readonly("junctionCount", &RoadNetwork::junctionCount);
 }
 
-namespace {
-float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
-    a.y = b.y = 0;
-    return glm::length(a - b);
-}
-}  // namespace
-
 uint32_t RoadNetwork::AddPoint(const engine::Vector3& position) {
     points_.push_back(position);
     next_.emplace_back();

@@ -14,6 +14,12 @@
 
 namespace traffic {
 
+// Distance on the ground plane, heights ignored.
+inline float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
+    a.y = b.y = 0;
+    return glm::length(a - b);
+}
+
 struct Junction {
     engine::Vector3 centre{0};
     float radius = 0;

@@ -36,11 +36,6 @@ using engine::Vector3;
 
 constexpr float kMovingSpeed = 5;  // km/h below which a car is held up
 constexpr float kProgress = 6;     // metres from where it was held up that count as getting on
-
-float FlatDistance(Vector3 a, Vector3 b) {
-    a.y = b.y = 0;
-    return glm::length(a - b);
-}
 }  // namespace
 
 void TrafficAI::Awake() {

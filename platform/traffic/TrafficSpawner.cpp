@@ -38,11 +38,6 @@ PATROL_REFLECT(TrafficSpawner) {
 namespace {
 using engine::Vector3;
 
-float FlatDistance(Vector3 a, Vector3 b) {
-    a.y = b.y = 0;
-    return glm::length(a - b);
-}
-
 // Walks the car's hierarchy in place: collecting its renderers would
 // allocate on every pass.
 bool AnyRendererVisible(const engine::RenderSystem& render, const engine::GameObject& go) {
