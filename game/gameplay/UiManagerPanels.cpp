@@ -32,7 +32,15 @@ void SetGroupAlpha(engine::GameObject* object, float alpha) {
 // --- Objective -------------------------------------------------------------------
 
 void UiManagerObject_CV::ShowObjective(std::string statment) {
-    if (ObjectiveText) ObjectiveText->SetText(std::move(statment));
+    if (ObjectiveText) {
+        ObjectiveText->SetText(std::move(statment));
+        // Shown anew, so an effect on the statement (its typing) starts over with it.
+        engine::GameObject& line = ObjectiveText->gameObject();
+        if (line.activeSelf()) {
+            line.SetActive(false);
+            line.SetActive(true);
+        }
+    }
     if (PrefsManager::GetGameMode() == PrefsManager::kFreeMode) {
         boot::SetActive(ObjectivePannel, false);
         engine::Time::SetTimeScale(1);

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kGamePlayScene = "GamePlay_KT";
 constexpr const char* kMenuScene = "MenuScene_KT";
 // The ground-shadow behaviour of a car, reached by name (it belongs to the effects).
-constexpr const char* kGroundShadow = "GroundShadow";
+constexpr const char* kGroundShadow = "CarShadow";
 constexpr float kInterstitialAfterNext = 5;
 constexpr float kInterstitialAfterHome = 7;
 
