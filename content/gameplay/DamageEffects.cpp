@@ -1,5 +1,7 @@
 #include "content/gameplay/DamageEffects.h"
 
+#include <cmath>
+
 #include "content/gameplay/DamageSounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
@@ -24,16 +26,17 @@ engine::ParticleSystem& Particles(engine::World& world, engine::Transform& paren
 
 }  // namespace
 
-engine::GameObject& BuildDamageSmoke(engine::World& world, engine::Transform& car, const Vector3& at, bool dark) {
+engine::GameObject& BuildDamageSmoke(engine::World& world, engine::Transform& car, const Vector3& at, bool dark,
+                                     float size) {
     engine::ParticleSystem& smoke = Particles(world, car, "DamageSmoke", at, ParticleEffect::Smoke);
     smoke.maxParticles = 90;
-    smoke.startSize = dark ? 1.1f : 0.9f;
+    smoke.startSize = (dark ? 1.1f : 0.9f) * size;
     smoke.startSpeed = 2.4f;
     smoke.startColor = dark ? engine::Color{0.22f, 0.22f, 0.23f, 0.9f} : engine::Color{0.72f, 0.72f, 0.74f, 0.85f};
     smoke.shapeSize = {0.9f, 0.1f, 0.6f};
     smoke.SetLoop(true);
     smoke.SetDuration(4);
-    smoke.SetStartLifetime(2.6f);
+    smoke.SetStartLifetime(2.6f * std::sqrt(size));
     smoke.gameObject().SetActive(false);
     return smoke.gameObject();
 }

@@ -13,10 +13,10 @@ class ParticleSystem;
 
 namespace content::gameplay {
 
-// Looping smoke from the bonnet of a car whose local front is at `at`; `dark`
-// for a car that is badly hurt. Made hidden.
-engine::GameObject& BuildDamageSmoke(engine::World& world, engine::Transform& car, const engine::Vector3& at,
-                                     bool dark);
+// Looping smoke from the bonnet of a car, at `at` on it; `dark` for a car
+// that is badly hurt, `size` scales the puffs. Made hidden.
+engine::GameObject& BuildDamageSmoke(engine::World& world, engine::Transform& car, const engine::Vector3& at, bool dark,
+                                     float size = 1);
 // Looping flames at `at` on the car. Made hidden.
 engine::GameObject& BuildDamageFire(engine::World& world, engine::Transform& car, const engine::Vector3& at);
 
