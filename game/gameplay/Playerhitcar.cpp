@@ -30,6 +30,7 @@ PATROL_REFLECT(Playerhitcar) {
     type.method("UpdateHealthUI", &Playerhitcar::UpdateHealthUI);
     type.method("ChangeUIColor", &Playerhitcar::ChangeUIColor);
     type.method("OnResetButtonClicked", &Playerhitcar::OnResetButtonClicked);
+    type.method("ResetUIColor", &Playerhitcar::ResetUIColor);
 }
 
 damgePart* Playerhitcar::Indicators() {
@@ -50,7 +51,7 @@ void Playerhitcar::Start() {
 }
 
 void Playerhitcar::Update() {
-    if (carHit) StartCoroutine(ResetUIColor(kHitFlashSeconds));
+    if (carHit) ResetUIColor(kHitFlashSeconds);
     UpdateHealthUI();
 }
 
@@ -132,7 +133,7 @@ void Playerhitcar::UpdateHealthUI() {
     if (ui->baseImage) ui->baseImage->SetColor(state);
 }
 
-engine::Routine Playerhitcar::ResetUIColor(float delay) {
+engine::Routine Playerhitcar::ResetUIColorAfter(float delay) {
     co_await engine::WaitForSeconds{delay};
     carHit = false;
     ChangeUIColor(engine::Color::Red());

@@ -42,11 +42,13 @@ class Playerhitcar : public engine::Behaviour {
     void UpdateHealthUI();
     void ChangeUIColor(engine::Color value);
     void OnResetButtonClicked();
+    // Starts the timed routine that ends the hit flash after `delay` scaled seconds.
+    void ResetUIColor(float delay) { StartCoroutine(ResetUIColorAfter(delay)); }
 
     bool hit() const { return carHit; }
 
 private:
-    engine::Routine ResetUIColor(float delay);
+    engine::Routine ResetUIColorAfter(float delay);
     engine::Task WaitAfterRepair();
     void Wreck();
     void SetTintAlpha(float alpha);
