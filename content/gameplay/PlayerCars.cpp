@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/garage/CarParts.h"
 #include "content/garage/PoliceCarData.h"
 #include "content/garage/PoliceCarModels.h"
 #include "engine/audio/AudioSource.h"
@@ -69,18 +70,22 @@ PlayerCars BuildPlayerCars(engine::World& world, float grip) {
     const auto siren = SirenClip();
     PlayerCars built;
     for (const garage::PoliceCarSpec& spec : catalogue.cars) {
-        auto car = vehicle::BuildCar(world, spec.key, {0, 0, 0}, engine::Quaternion{1, 0, 0, 0}, DesignOf(spec),
-                                     [&](vehicle::BuiltCar& c) {
-                                         c.root->SetTag("Player");
-                                         c.root->SetActive(false);
-                                         c.controller->engineRunning = true;
-                                         c.controller->maxSpeed = 150 + static_cast<float>(spec.stats[0]);
-                                         garage::BuildPoliceCarBody(world, spec, c.chassis->transform());
-                                         for (vehicle::WheelCollider* wheel : c.wheels) {
-                                             wheel->friction *= grip;
-                                             garage::BuildPoliceCarWheel(world, spec, *wheel->transform().GetChild(0));
-                                         }
-                                     });
+        const int number = static_cast<int>(built.cars.size());
+        auto car = vehicle::BuildCar(
+            world, spec.key, {0, 0, 0}, engine::Quaternion{1, 0, 0, 0}, DesignOf(spec), [&](vehicle::BuiltCar& c) {
+                c.root->SetTag("Player");
+                c.root->SetActive(false);
+                c.controller->engineRunning = true;
+                c.controller->maxSpeed = 150 + static_cast<float>(spec.stats[0]);
+                auto paint = garage::BuildPoliceCarBody(world, spec, c.chassis->transform());
+                std::array<std::vector<engine::GameObject*>, 4> sets;
+                for (size_t i = 0; i < c.wheels.size() && i < sets.size(); ++i) {
+                    c.wheels[i]->friction *= grip;
+                    sets[i] = garage::BuildPoliceCarWheel(world, spec, *c.wheels[i]->transform().GetChild(0));
+                }
+                // The parts saved in the garage show whenever the car is enabled.
+                garage::FitCarParts(world, spec, {*c.root, c.chassis->transform(), paint, sets}, number);
+            });
         AddSiren(car, siren);
         built.cars.push_back(car.controller);
     }

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/garage/CarPartBuilders.h"
+#include "content/garage/CarParts.h"
 #include "content/garage/Solids.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -44,12 +46,6 @@ CabinLayout CabinOf(BodyStyle style) {
     return {0.44f, 0};
 }
 
-std::shared_ptr<engine::Material> Textured(std::string name, const Color& color, std::string texture) {
-    auto material = Paint(std::move(name), color);
-    material->SetMainTexture(std::move(texture));
-    return material;
-}
-
 // The shared meshes and materials of one car, made once per model.
 struct Kit {
     engine::World& world;
@@ -79,6 +75,11 @@ struct Kit {
 
 float Clearance(const CarSize& s) {
     return s.wheel * 0.55f;
+}
+
+// The glasshouse narrows toward the roof, less so on a van's box.
+engine::Vector2 CabinTaper(BodyStyle style) {
+    return style == BodyStyle::Van ? engine::Vector2(0.96f, 0.94f) : engine::Vector2(0.84f, 0.72f);
 }
 
 void BuildLightBar(const Kit& kit, float roofTop, float z) {
@@ -180,7 +181,6 @@ void BuildStyleDetails(const Kit& kit, const CabinLayout& cabin, float bodyTop, 
             for (const float side : {-1.0f, 1.0f})
                 kit.Part("BonnetStripe", kit.stripe, {side * 0.18f, bodyTop + 0.01f, (cabinFront + s.length / 2) / 2},
                          {0.14f, 0.02f, s.length / 2 - cabinFront});
-            kit.Part("Ducktail", kit.body, {0, bodyTop + 0.05f, -s.length / 2 + 0.12f}, {s.width * 0.9f, 0.08f, 0.22f});
             break;
         case BodyStyle::Van:
             // A van's glass is its windscreen; the box behind is panelled.
@@ -190,38 +190,12 @@ void BuildStyleDetails(const Kit& kit, const CabinLayout& cabin, float bodyTop, 
         case BodyStyle::Interceptor:
             kit.Part("Splitter", kit.trim, {0, Clearance(s) + 0.03f, s.length / 2 + 0.1f},
                      {s.width * 1.02f, 0.04f, 0.3f});
-            for (const float side : {-1.0f, 1.0f}) {
-                kit.Part("WingPost", kit.trim, {side * s.width * 0.3f, bodyTop + 0.15f, -s.length / 2 + 0.3f},
-                         {0.06f, 0.3f, 0.12f});
+            // Its rear wing is one of the spoiler choices (CarParts.h).
+            for (const float side : {-1.0f, 1.0f})
                 kit.Part("SideIntake", kit.stripe, {side * (s.width / 2 + 0.01f), bodyTop - 0.15f, cabinRear - 0.2f},
                          {0.02f, 0.16f, 0.5f});
-            }
-            kit.Part("RearWing", kit.body, {0, bodyTop + 0.32f, -s.length / 2 + 0.3f}, {s.width * 0.96f, 0.04f, 0.34f});
             break;
     }
-}
-
-struct WheelKit {
-    std::shared_ptr<engine::Mesh> cylinder = engine::shapes::Cylinder(0.5f, 1, 24);
-    std::shared_ptr<engine::Mesh> box = engine::shapes::Box();
-    std::shared_ptr<engine::Material> tyre = Textured("Tyre", {0.06f, 0.06f, 0.07f, 1}, "tyre");
-    std::shared_ptr<engine::Material> rim = Textured("Rim", {0.72f, 0.74f, 0.78f, 1}, "metal");
-    std::shared_ptr<engine::Material> hub = Textured("Hub", {0.2f, 0.21f, 0.23f, 1}, "metal");
-};
-
-void BuildWheel(engine::World& world, const PoliceCarSpec& spec, const WheelKit& kit, engine::Transform& parent) {
-    const float d = 2 * spec.size.wheel;
-    // The cylinder's axis turned from Y to X; the tyre's tread turns with it, so a rolling wheel is seen to roll.
-    engine::GameObject& tyre =
-        Solid(world, "Tyre", kit.cylinder, kit.tyre, {{0, 0, 0}, {0, 0, 90}, {d, 0.28f, d}}, &parent);
-    engine::GameObject& rim =
-        Solid(world, "Rim", kit.cylinder, kit.rim, {{0, 0, 0}, {0, 0, 0}, {0.64f, 1.04f, 0.64f}}, &tyre.transform());
-    Solid(world, "Hub", kit.cylinder, kit.hub, {{0, 0, 0}, {0, 0, 0}, {0.28f, 1.1f, 0.28f}}, &rim.transform());
-    // Five spokes across each face of the rim, in the rim's own units.
-    for (int i = 0; i < 5; ++i)
-        for (const float face : {-0.53f, 0.53f})
-            Solid(world, "Spoke", kit.box, kit.rim,
-                  {{0, face, 0}, {0, 72.0f * static_cast<float>(i), 0}, {0.92f, 0.04f, 0.16f}}, &rim.transform());
 }
 
 }  // namespace
@@ -233,7 +207,34 @@ std::array<Vector3, 4> PoliceCarWheelCentres(const PoliceCarSpec& spec) {
     return {{{-x, s.wheel, z}, {x, s.wheel, z}, {-x, s.wheel, -z}, {x, s.wheel, -z}}};
 }
 
-void BuildPoliceCarBody(engine::World& world, const PoliceCarSpec& spec, engine::Transform& parent) {
+CarLayout LayoutOf(const PoliceCarSpec& spec) {
+    const CarSize& s = spec.size;
+    const CabinLayout cabin = CabinOf(spec.style);
+    const engine::Vector2 taper = CabinTaper(spec.style);
+    CarLayout l;
+    l.bodyBottom = Clearance(s);
+    l.bodyTop = l.bodyBottom + s.height;
+    l.roofTop = l.bodyTop + s.cabin + 0.045f;
+    l.cabinZ = cabin.offset * s.length;
+    l.cabinLength = cabin.length * s.length;
+    l.roofWidth = (s.width - 0.12f) * taper.x + 0.02f;
+    l.roofLength = l.cabinLength * taper.y + 0.02f;
+    const float cabinRear = l.cabinZ - l.cabinLength / 2;
+    const float deckLength = cabinRear + s.length / 2;
+    if (spec.style == BodyStyle::Van || deckLength < 0.5f) {
+        // No boot to speak of: the spoiler sits at the back of the roof.
+        l.deckTop = l.roofTop;
+        l.deckZ = l.cabinZ - l.roofLength / 2 + 0.2f;
+    } else {
+        // A pickup's bed walls stand above the body.
+        l.deckTop = l.bodyTop + (spec.style == BodyStyle::Pickup ? 0.32f : 0);
+        l.deckZ = -s.length / 2 + std::min(0.3f, deckLength / 2);
+    }
+    return l;
+}
+
+std::shared_ptr<engine::Material> BuildPoliceCarBody(engine::World& world, const PoliceCarSpec& spec,
+                                                     engine::Transform& parent) {
     const Kit kit{world, parent, spec};
     const CarSize& s = spec.size;
     const CabinLayout cabin = CabinOf(spec.style);
@@ -245,8 +246,7 @@ void BuildPoliceCarBody(engine::World& world, const PoliceCarSpec& spec, engine:
 
     kit.Rounded("Body", kit.body, {0, (bodyBottom + bodyTop) / 2, 0}, {s.width, s.height, s.length}, 0.16f);
     const bool panelledCabin = spec.style == BodyStyle::Van;
-    // The glasshouse narrows toward the roof, less so on a van's box.
-    const engine::Vector2 taper = panelledCabin ? engine::Vector2(0.96f, 0.94f) : engine::Vector2(0.84f, 0.72f);
+    const engine::Vector2 taper = CabinTaper(spec.style);
     kit.Rounded("Cabin", panelledCabin ? kit.body : kit.glass, {0, bodyTop + s.cabin / 2, cabinZ},
                 {s.width - 0.12f, s.cabin, cabinLength}, 0.1f, taper);
     if (panelledCabin)
@@ -265,30 +265,35 @@ void BuildPoliceCarBody(engine::World& world, const PoliceCarSpec& spec, engine:
     BuildLamps(kit, bodyTop);
     BuildStyleDetails(kit, cabin, bodyTop, roofTop + 0.04f);
     BuildLightBar(kit, roofTop + 0.04f, cabinZ + cabinLength * 0.15f);
+    return kit.body;
 }
 
-void BuildPoliceCarWheel(engine::World& world, const PoliceCarSpec& spec, engine::Transform& parent) {
-    BuildWheel(world, spec, WheelKit{}, parent);
+std::vector<engine::GameObject*> BuildPoliceCarWheel(engine::World& world, const PoliceCarSpec& spec,
+                                                     engine::Transform& parent) {
+    return BuildTyreSets(world, spec, TyreKit{}, parent);
 }
 
-void BuildPoliceCarModel(engine::World& world, const PoliceCarSpec& spec, engine::Transform& parent) {
-    BuildPoliceCarBody(world, spec, parent);
+PlayerCustomization& BuildPoliceCarModel(engine::World& world, const PoliceCarSpec& spec, engine::Transform& parent,
+                                         int playerID) {
+    auto paint = BuildPoliceCarBody(world, spec, parent);
     constexpr std::array<const char*, 4> kNames = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
-    const WheelKit kit;  // one mesh and one pair of materials for the four
+    const TyreKit kit;  // one set of meshes and materials for the four
     const auto centres = PoliceCarWheelCentres(spec);
+    std::array<std::vector<engine::GameObject*>, 4> wheelSets;
     for (size_t i = 0; i < centres.size(); ++i) {
         engine::GameObject& wheel = world.CreateGameObject(kNames[i], &parent);
         wheel.transform().SetLocalPosition(centres[i]);
-        BuildWheel(world, spec, kit, wheel.transform());
+        wheelSets[i] = BuildTyreSets(world, spec, kit, wheel.transform());
     }
+    return FitCarParts(world, spec, {parent.gameObject(), parent, std::move(paint), std::move(wheelSets)}, playerID);
 }
 
-void BuildPoliceCarModel(engine::World& world, size_t index, engine::Transform& parent) {
+PlayerCustomization& BuildPoliceCarModel(engine::World& world, size_t index, engine::Transform& parent) {
     const PoliceCarCatalogue catalogue = LoadPoliceCars();
     if (index >= catalogue.cars.size())
         throw std::out_of_range("no police car " + std::to_string(index) + " (there are " +
                                 std::to_string(catalogue.cars.size()) + ")");
-    BuildPoliceCarModel(world, catalogue.cars[index], parent);
+    return BuildPoliceCarModel(world, catalogue.cars[index], parent, static_cast<int>(index));
 }
 
 }  // namespace content::garage

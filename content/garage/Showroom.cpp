@@ -80,7 +80,7 @@ Showroom BuildShowroom(engine::World& world, const PoliceCarCatalogue& catalogue
     for (size_t i = 0; i < catalogue.cars.size(); ++i) {
         engine::GameObject& car = world.CreateGameObject(catalogue.cars[i].key, &cars.transform());
         car.SetTag("PoliceCar");
-        BuildPoliceCarModel(world, catalogue.cars[i], car.transform());
+        BuildPoliceCarModel(world, catalogue.cars[i], car.transform(), static_cast<int>(i));
         car.SetActive(static_cast<int>(i) == shownCar);
         room.cars.push_back(&car);
     }

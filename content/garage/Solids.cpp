@@ -16,6 +16,12 @@ std::shared_ptr<engine::Material> Paint(std::string name, const engine::Color& c
     return material;
 }
 
+std::shared_ptr<engine::Material> Textured(std::string name, const engine::Color& color, std::string texture) {
+    auto material = Paint(std::move(name), color);
+    material->SetMainTexture(std::move(texture));
+    return material;
+}
+
 engine::GameObject& Solid(engine::World& world, std::string name, std::shared_ptr<engine::Mesh> mesh,
                           std::shared_ptr<engine::Material> material, const Pose& pose, engine::Transform* parent) {
     engine::GameObject& go = world.CreateGameObject(std::move(name), parent);

@@ -24,6 +24,9 @@ struct Pose {
 // A material of `color`; `glows` makes it emit that colour (lamps).
 std::shared_ptr<engine::Material> Paint(std::string name, const engine::Color& color, bool glows = false);
 
+// A material of `color` whose pattern comes from `texture`'s name.
+std::shared_ptr<engine::Material> Textured(std::string name, const engine::Color& color, std::string texture);
+
 // An object drawing `mesh` with `material` at `pose` in `parent` (a root when null).
 engine::GameObject& Solid(engine::World& world, std::string name, std::shared_ptr<engine::Mesh> mesh,
                           std::shared_ptr<engine::Material> material, const Pose& pose,

@@ -9,6 +9,7 @@ PATROL_REFLECT(PlayerCustomization) {
     type.field("playerID", &PlayerCustomization::playerID);
     type.field("defaultColor", &PlayerCustomization::defaultColor);
     type.field("allColors", &PlayerCustomization::allColors);
+    type.field("colorTints", &PlayerCustomization::colorTints);
     type.field("tyres", &PlayerCustomization::tyres);
     type.field("spoilers", &PlayerCustomization::spoilers);
     type.field("decals", &PlayerCustomization::decals);
@@ -135,5 +136,7 @@ bool PlayerCustomization::Paint(int colorID) {
         return false;
     }
     defaultColor->SetTexture(kColourProperty, allColors[static_cast<size_t>(colorID)]);
+    if (static_cast<size_t>(colorID) < colorTints.size())
+        defaultColor->SetColor(colorTints[static_cast<size_t>(colorID)]);
     return true;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "game/garage/CustomisationKeys.h"
 #include "game/garage/TyresModel.h"
@@ -26,9 +27,12 @@ class PlayerCustomization : public engine::Behaviour {
 
     static inline engine::Ref<PlayerCustomization> instance;  // the car enabled last
 
-    int playerID = 0;                                                // the car's number in every customisation key
-    std::shared_ptr<engine::Material> defaultColor;                  // the body material; the colour is its "_Decal"
-    std::vector<std::string> allColors;                              // texture names; 0 is the standard finish
+    int playerID = 0;                                // the car's number in every customisation key
+    std::shared_ptr<engine::Material> defaultColor;  // the body material; the colour is its "_Decal"
+    std::vector<std::string> allColors;              // texture names; 0 is the standard finish
+    // What each of allColors looks like: texture names carry no artwork, so a
+    // paint also tints the body by its entry here when there is one.
+    std::vector<engine::Color> colorTints;
     std::vector<TyresModel> tyres;                                   // one per wheel position
     std::vector<engine::Ref<engine::GameObject>> spoilers;           // 0 is the free choice
     std::vector<engine::Ref<engine::GameObject>> decals;             // 0 is the free choice
