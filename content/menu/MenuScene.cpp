@@ -3,6 +3,7 @@
 #include "content/garage/LevelData.h"
 #include "content/garage/PoliceCarData.h"
 #include "content/garage/Showroom.h"
+#include "content/menu/CustomiseScreen.h"
 #include "content/menu/GarageScreens.h"
 #include "content/menu/MenuBackdrop.h"
 #include "content/menu/MenuPanels.h"
@@ -90,6 +91,7 @@ void BuildMenuScene(engine::World& world) {
     engine::Canvas& overlays = ui::MakeCanvas(world, "OverlayCanvas", 5);
     const menu::ScreensBuild screens{world, canvas.gameObject(), overlays.transform()};
     PlayerSelection_KT& garageScreen = menu::BuildGarageScreen(screens, cars, showroom);
+    menu::BuildCustomiseScreen(screens, cars, showroom, garageScreen);
     menu::BuildLevelSelectionScreen(screens, garage::LoadLevelModes(), garageScreen);
     WireFreeRoam(canvas.transform(), garageScreen);
     menu::BuildCoinGainFlyer(world, overlays.transform(),

@@ -185,17 +185,12 @@ void PayercusmaizationMangment::updateColor(int colorID) {
 }
 
 // The stepping is clamped, so the buttons' state only tells the player where
-// the ends are; an unusable button is drawn greyed out.
+// the ends are; an unusable button is drawn greyed out. Only colour 0 has
+// nowhere for Next to go: past it both buttons work again, or a player who
+// stepped up once could not step back down.
 void PayercusmaizationMangment::ShowColourStepping(int colorID) {
-    const PlayerCustomization* car = currentPlayerCustomization.get();
-    const int last = car ? static_cast<int>(car->allColors.size()) - 1 : 0;
-    if (colorID == last) {
-        SetInteractable(Next, true);
-        SetInteractable(Back, true);
-    } else if (colorID == 0) {
-        SetInteractable(Next, false);
-        SetInteractable(Back, true);
-    }
+    SetInteractable(Next, colorID != 0);
+    SetInteractable(Back, true);
 }
 
 void PayercusmaizationMangment::UpdateColerNext() {

@@ -176,10 +176,12 @@ void Payercusmaizationui::showInterAd() {
 
 // --- Vehicle selection's hand-over ----------------------------------------------------------
 
+// The screen then opens on the colour view. While the screen is closed the
+// garage owns the camera and its drag, so the view is only taken once it shows.
 void Payercusmaizationui::PrepareColourView() {
     tyerbool = spoilerbool = false;
     Colerboll = true;
-    SteerCamera();
+    if (Cusmatizationcanvas && Cusmatizationcanvas->activeInHierarchy()) SteerCamera();
 }
 
 void Payercusmaizationui::EnableTabsFor(const engine::GameObject* car) {

@@ -162,6 +162,10 @@ TEST_F(CustomisationTest, ColourSteppingStopsAtBothEndsAndGreysTheButtons) {
     EXPECT_TRUE(f.back->interactable());
     f.manager->UpdateColerNext();
     EXPECT_EQ(f.manager->BodyColer, 0);
+    f.manager->UpdateColerBack();
+    EXPECT_TRUE(f.next->interactable()) << "one colour up, Next leads back down";
+    f.manager->UpdateColerNext();
+    EXPECT_FALSE(f.next->interactable());
     for (int i = 0; i < 4; ++i) f.manager->UpdateColerBack();
     EXPECT_EQ(f.manager->BodyColer, 2);
     EXPECT_EQ(f.manager->activeColorID, 2);
