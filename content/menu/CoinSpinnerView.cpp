@@ -30,7 +30,7 @@ void CoinSpinnerView::LateUpdate() {
         if (!image || i >= tileColors.size()) continue;
         const float off = std::fabs(std::remainder(at, 360.0f));
         const engine::Color c = tileColors[i];
-        const float lift = off < step / 2 ? 0.45f : 0;
+        const float lift = off < step / 2 ? 0.25f : 0;
         image->SetColor({c.r + (1 - c.r) * lift, c.g + (1 - c.g) * lift, c.b + (1 - c.b) * lift, c.a});
     }
 }

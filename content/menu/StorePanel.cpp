@@ -129,7 +129,7 @@ void Tab(const Store& store, engine::Transform& tabs, const char* name, const ch
 
 void BuildStorePanel(const MenuBuild& build) {
     engine::World& world = build.world;
-    engine::Transform& window = MakeModal(build, "Store", {1080, 640}, "COIN STORE");
+    engine::Transform& window = MakeModal(build, "Store", {1080, 616}, "COIN STORE");
     engine::GameObject& shade = window.parent()->gameObject();
     auto& script = *window.gameObject().AddComponent<StoreScript>();
     const Store store{build, window, script};
@@ -161,7 +161,7 @@ void BuildStorePanel(const MenuBuild& build) {
 
     engine::Transform& bar = *build.canvas.Find("TopBar");
     engine::Button& open =
-        ui::MakeButton(world, "Store", bar, ui::At({0, 0.5f}, {360, 0}, {150, 52}), "STORE", palette::kAccent, 24);
+        ui::MakeButton(world, "Store", bar, ui::At({0, 0.5f}, {250, 0}, {150, 52}), "STORE", palette::kAccent, 24);
     ui::BindSetActive(open, shade, true);
 }
 
