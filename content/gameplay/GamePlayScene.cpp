@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/gameplay/EffectsBuild.h"
+#include "content/gameplay/DriftHud.h"
 #include "content/gameplay/GameplayHud.h"
 #include "content/gameplay/LevelMarkers.h"
 #include "content/gameplay/PlayerCars.h"
@@ -306,6 +307,7 @@ void BuildGamePlayScene(engine::World& world) {
         built.follow = &BuildFollowCamera(world);
         for (auto* car : built.cars.cars) car->followCamera = built.follow;
         BuildLevelLogic(world, built);
+        gameplay::BuildDriftScoring(world, built.cars.cars, built.choice.vehicle, !built.walker->readPlayerInput);
         gameplay::BuildEffects(world, built.cars.cars);
     });
     built.follow->SnapToTarget();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/gameplay/DriftObjectives.h"
 #include "content/garage/Solids.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -130,6 +131,9 @@ std::vector<engine::GameObject*> BuildObjectiveMarkers(engine::World& world, eng
                                               objective.text + ": pick up", objectiveLine));
                 markers.push_back(&ZoneMarker(world, parent, name + "Drop", objective.points[1], kDropColour,
                                               objective.text + ": drop off", objectiveLine));
+                break;
+            case levels::ObjectiveKind::Drift:
+                markers.push_back(&BuildDriftObjective(world, parent, name, objective, objectiveLine));
                 break;
         }
     }

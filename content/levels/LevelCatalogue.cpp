@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kFile = "gameplay_levels.json";
 constexpr std::array<std::string_view, 3> kVariants{"city", "stunt", "chase"};
 constexpr int kMaxLevels = 20;
+constexpr int kMaxDriftTarget = 1000000;  // banked drift points
 
 // [x, y, z] in `node` (an element of a list, or the field `name` of an object).
 engine::Vector3 ReadPoint(const engine::DataNode& node, const std::string& name = "") {
@@ -41,9 +42,10 @@ maps::MapId ReadMap(const engine::DataNode& node) {
 
 ObjectiveKind ReadKind(const engine::DataNode& node) {
     const std::string name = node.Text("kind");
-    for (ObjectiveKind kind : {ObjectiveKind::Reach, ObjectiveKind::Checkpoints, ObjectiveKind::Deliver})
+    for (ObjectiveKind kind :
+         {ObjectiveKind::Reach, ObjectiveKind::Checkpoints, ObjectiveKind::Deliver, ObjectiveKind::Drift})
         if (ObjectiveKindName(kind) == name) return kind;
-    node.Fail("kind", "unknown objective \"" + name + "\" (one of reach, checkpoints, deliver)");
+    node.Fail("kind", "unknown objective \"" + name + "\" (one of reach, checkpoints, deliver, drift)");
 }
 
 std::string ReadText(const engine::DataNode& node, const std::string& name) {
@@ -64,6 +66,10 @@ Objective ReadObjective(const engine::DataNode& node) {
         node.Fail("points", "a checkpoint chain has at least 2 gates, has " + std::to_string(n));
     if (objective.kind == ObjectiveKind::Deliver && n != 2)
         node.Fail("points", "a delivery has exactly 2 points (pickup, drop), has " + std::to_string(n));
+    if (objective.kind == ObjectiveKind::Drift) {
+        if (n != 1) node.Fail("points", "a drift objective has exactly 1 point (its pad), has " + std::to_string(n));
+        objective.target = node.Int("target", 1, kMaxDriftTarget);
+    }
     return objective;
 }
 
@@ -136,6 +142,8 @@ std::string_view ObjectiveKindName(ObjectiveKind kind) {
             return "checkpoints";
         case ObjectiveKind::Deliver:
             return "deliver";
+        case ObjectiveKind::Drift:
+            return "drift";
     }
     return "reach";
 }

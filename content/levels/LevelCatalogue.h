@@ -6,7 +6,8 @@
 //   { "levels": [ {"mode": 0, "level": 1, "map": "city",
 //                  "vehicle": {"position": [x, y, z], "yaw": 90}, "character": {...},
 //                  "statement": "...", "time": 60, "reward": 800,
-//                  "objectives": [ {"kind": "reach", "points": [[x, y, z]], "text": "..."} ]}, ... ],
+//                  "objectives": [ {"kind": "reach", "points": [[x, y, z]], "text": "..."},
+//                                  {"kind": "drift", "points": [[x, y, z]], "target": 300, "text": "..."} ]}, ... ],
 //     "freeRoam": [ {"variant": "city", "map": "city", "vehicle": {...}, "character": {...},
 //                    "drops": [[x, y, z], ...], "pursuit": false}, ... ] }
 //
@@ -28,13 +29,15 @@ struct Pose {
     float yaw = 0;  // degrees, 0 = +Z
 };
 
-enum class ObjectiveKind { Reach, Checkpoints, Deliver };  // "reach" "checkpoints" "deliver"
+enum class ObjectiveKind { Reach, Checkpoints, Deliver, Drift };  // "reach" "checkpoints" "deliver" "drift"
 
 struct Objective {
     ObjectiveKind kind = ObjectiveKind::Reach;
     std::vector<engine::Vector3> points;  // reach: 1 marker; checkpoints: the gates in order
-                                          // (each gate faces the next); deliver: pickup, drop
+                                          // (each gate faces the next); deliver: pickup, drop;
+                                          // drift: the centre of its pad
     std::string text;                     // what the HUD says while this objective is current
+    int target = 0;                       // drift: points to bank on the pad
 };
 
 struct LevelPlan {
