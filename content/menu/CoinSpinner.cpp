@@ -1,5 +1,6 @@
 #include "content/menu/CoinSpinner.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/menu/CoinSpinnerView.h"
@@ -17,21 +18,20 @@ namespace palette = ui::palette;
 using engine::Color;
 using engine::Vector2;
 
-struct Section {
-    int coins;
-    Color color;
-};
-constexpr Section kSections[] = {
-    {100, {0.86f, 0.22f, 0.24f, 1}}, {250, {0.16f, 0.5f, 0.92f, 1}},  {500, {0.18f, 0.66f, 0.34f, 1}},
-    {150, {0.56f, 0.3f, 0.8f, 1}},   {1000, {0.95f, 0.6f, 0.12f, 1}}, {200, {0.1f, 0.62f, 0.7f, 1}},
-    {2000, {0.95f, 0.75f, 0.1f, 1}}, {300, {0.3f, 0.32f, 0.38f, 1}},
-};
+// Section colours, round the disc.
+constexpr Color kColors[] = {{0.86f, 0.22f, 0.24f, 1}, {0.16f, 0.5f, 0.92f, 1}, {0.18f, 0.66f, 0.34f, 1},
+                             {0.56f, 0.3f, 0.8f, 1},   {0.95f, 0.6f, 0.12f, 1}, {0.1f, 0.62f, 0.7f, 1},
+                             {0.95f, 0.75f, 0.1f, 1},  {0.3f, 0.32f, 0.38f, 1}};
 constexpr int kRewardKind = 1;  // Data_KT::AdType of the spin
 constexpr Vector2 kDiscCentre{-170, -10};
 
 }  // namespace
 
-engine::GameObject& BuildCoinSpinner(const MenuBuild& build) {
+int TopPrize(const std::vector<int>& prizes) {
+    return prizes.empty() ? 0 : *std::max_element(prizes.begin(), prizes.end());
+}
+
+engine::GameObject& BuildCoinSpinner(const MenuBuild& build, const std::vector<int>& prizes) {
     engine::World& world = build.world;
     engine::Transform& window = MakeModal(build, "CoinSpinner", {980, 600}, "LUCKY SPIN");
     engine::GameObject& shade = window.parent()->gameObject();
@@ -42,19 +42,21 @@ engine::GameObject& BuildCoinSpinner(const MenuBuild& build) {
     auto& spinner = *disc.gameObject().AddComponent<SpiningManager>();
     auto& view = *window.gameObject().AddComponent<CoinSpinnerView>();
     view.spinner = &spinner;
-    spinner.section = static_cast<int>(std::size(kSections));
+    spinner.section = static_cast<int>(prizes.size());
     spinner.PrizeName.clear();
     spinner.spriteName.clear();
-    for (const Section& s : kSections) {
+    for (size_t i = 0; i < prizes.size(); ++i) {
+        const int coins = prizes[i];
+        const Color color = kColors[i % std::size(kColors)];
         engine::Image& tile =
-            ui::MakeIcon(world, "Section", disc.transform(), ui::At({0.5f, 0.5f}, {0, 0}, {104, 72}), "", s.color);
+            ui::MakeIcon(world, "Section", disc.transform(), ui::At({0.5f, 0.5f}, {0, 0}, {104, 72}), "", color);
         ui::MakeIcon(world, "Coin", tile.transform(), ui::At({0.5f, 1}, {0, -6}, {30, 30}), "coin", palette::kAccent);
-        ui::MakeText(world, "Label", tile.transform(), ui::At({0.5f, 0}, {0, 4}, {100, 30}), std::to_string(s.coins),
-                     22, palette::kInk);
+        ui::MakeText(world, "Label", tile.transform(), ui::At({0.5f, 0}, {0, 4}, {100, 30}), std::to_string(coins), 22,
+                     palette::kInk);
         view.tiles.emplace_back(tile.gameObject().GetComponent<engine::RectTransform>());
-        view.tileColors.push_back(s.color);
-        spinner.PrizeName.push_back(s.coins);
-        spinner.spriteName.emplace_back(s.coins >= 1000 ? "coins" : "coin");
+        view.tileColors.push_back(color);
+        spinner.PrizeName.push_back(coins);
+        spinner.spriteName.emplace_back(coins >= 1000 ? "coins" : "coin");
     }
     ui::MakeIcon(world, "Hub", window, ui::At({0.5f, 0.5f}, kDiscCentre, {150, 150}), "coin", Color::White());
     ui::MakeIcon(world, "Pointer", window, ui::At({0.5f, 0.5f}, kDiscCentre + Vector2(0, 222), {14, 56}), "",
@@ -66,7 +68,8 @@ engine::GameObject& BuildCoinSpinner(const MenuBuild& build) {
     // The side column.
     constexpr Vector2 kSide{270, 0};
     ui::MakeText(world, "Info", window, ui::At({0.5f, 0.5f}, kSide + Vector2(0, 150), {380, 120}),
-                 "Watch a short video and\nspin for up to 2000 coins.", 26, palette::kInk);
+                 "Watch a short video and\nspin for up to " + std::to_string(TopPrize(prizes)) + " coins.", 26,
+                 palette::kInk);
     auto& iap = *window.gameObject().AddComponent<IapPanel>();
     engine::Button& spin = ui::MakeButton(
         world, "Spin", window, ui::At({0.5f, 0.5f}, kSide + Vector2(0, 20), {300, 96}), "SPIN", palette::kGo, 40);

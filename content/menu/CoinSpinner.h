@@ -8,11 +8,16 @@
 //   Canvas/CoinSpinner/Window/{Spin,Close}
 //   Canvas/CoinSpinner/Window/RewardPanel/{Image,Text}
 
+#include <vector>
+
 #include "content/menu/MenuPanels.h"
 
 namespace content::menu {
 
-// Returns the hidden shade that shows the spinner.
-engine::GameObject& BuildCoinSpinner(const MenuBuild& build);
+// `prizes`: the coins of each section, in section order. Returns the hidden
+// shade that shows the spinner.
+engine::GameObject& BuildCoinSpinner(const MenuBuild& build, const std::vector<int>& prizes);
+// The largest of `prizes`, 0 for none.
+int TopPrize(const std::vector<int>& prizes);
 
 }  // namespace content::menu

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/menu/CoinSpinner.h"
+#include "content/menu/StoreData.h"
 #include "content/ui/UiBuilders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,14 +16,6 @@ namespace {
 
 using engine::Vector2;
 namespace palette = ui::palette;
-
-struct VideoOffer {
-    int videos;
-    int coins;
-};
-// Offers 0..2 on the first page, 3..4 on the bundles page.
-constexpr VideoOffer kOffers[] = {{1, 300}, {3, 1500}, {5, 3000}, {8, 6000}, {12, 10000}};
-constexpr int kFirstBundle = 3;
 
 struct FreeCoins {
     const char* name;
@@ -66,11 +59,18 @@ engine::Transform& Card(const Store& store, engine::Transform& page, std::string
     return t;
 }
 
-void VideoOffers(const Store& store, engine::Transform& page, int first, int count) {
+// The offers of one page, numbered on from the offers before them.
+void VideoOffers(const Store& store, engine::Transform& page, const std::vector<VideoOfferSpec>& offers, bool bundles) {
     engine::World& world = store.build.world;
+    int first = 0;
+    while (first < static_cast<int>(offers.size()) && offers[static_cast<size_t>(first)].bundle != bundles) ++first;
+    int count = 0;
+    while (first + count < static_cast<int>(offers.size()) &&
+           offers[static_cast<size_t>(first + count)].bundle == bundles)
+        ++count;
     for (int i = 0; i < count; ++i) {
         const int offer = first + i;
-        const VideoOffer& o = kOffers[offer];
+        const VideoOfferSpec& o = offers[static_cast<size_t>(offer)];
         engine::Text* reward = nullptr;
         engine::Button* watch = nullptr;
         engine::Transform& card =
@@ -88,7 +88,7 @@ void VideoOffers(const Store& store, engine::Transform& page, int first, int cou
 }
 
 // One advert each: two coin gifts and the lucky spin.
-void FreeCoinsPage(const Store& store, engine::Transform& page, engine::GameObject& spinner) {
+void FreeCoinsPage(const Store& store, engine::Transform& page, engine::GameObject& spinner, int topPrize) {
     engine::World& world = store.build.world;
     auto& iap = *page.gameObject().AddComponent<IapPanel>();
     const int gifts = static_cast<int>(std::size(kFreeCoins));
@@ -107,8 +107,8 @@ void FreeCoinsPage(const Store& store, engine::Transform& page, engine::GameObje
     engine::Transform& t = lucky.transform();
     ui::MakeIcon(world, "Star", t, ui::At({0.5f, 1}, {0, -20}, {64, 64}), "star", palette::kAccent);
     ui::MakeText(world, "Title", t, ui::At({0.5f, 1}, {0, -90}, {260, 44}), "LUCKY SPIN", 32, palette::kAccent);
-    ui::MakeText(world, "Caption", t, ui::At({0.5f, 0}, {0, 100}, {260, 60}), "up to 2000 coins\nfor one video", 18,
-                 palette::kQuiet);
+    ui::MakeText(world, "Caption", t, ui::At({0.5f, 0}, {0, 100}, {260, 60}),
+                 "up to " + std::to_string(topPrize) + " coins\nfor one video", 18, palette::kQuiet);
     engine::Button& open =
         ui::MakeButton(world, "Open", t, ui::At({0.5f, 0}, {0, 22}, {220, 60}), "TRY YOUR LUCK", palette::kGo, 22);
     ui::BindSetActive(open, spinner, true);
@@ -145,9 +145,10 @@ void BuildStorePanel(const MenuBuild& build) {
     Tab(store, tabs.transform(), "Offers", "VIDEO OFFERS", 0, -320, offers);
     Tab(store, tabs.transform(), "Free", "FREE COINS", 1, 0, free);
     Tab(store, tabs.transform(), "Bundles", "BIG BUNDLES", 2, 320, bundles);
-    VideoOffers(store, offers.transform(), 0, kFirstBundle);
-    FreeCoinsPage(store, free.transform(), BuildCoinSpinner(build));
-    VideoOffers(store, bundles.transform(), kFirstBundle, static_cast<int>(std::size(kOffers)) - kFirstBundle);
+    const StoreSpec spec = LoadStore();
+    VideoOffers(store, offers.transform(), spec.videoOffers, false);
+    FreeCoinsPage(store, free.transform(), BuildCoinSpinner(build, spec.luckySpin), TopPrize(spec.luckySpin));
+    VideoOffers(store, bundles.transform(), spec.videoOffers, true);
     script.GoldBtn = &offers;
     script.CashBtn = &free;
     script.BundleBtn = &bundles;
