@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/gameplay/EffectsBuild.h"
 #include "content/gameplay/DriftHud.h"
+#include "content/gameplay/EffectsBuild.h"
 #include "content/gameplay/GameplayHud.h"
 #include "content/gameplay/LevelMarkers.h"
 #include "content/gameplay/PlayerCars.h"
