@@ -10,6 +10,7 @@
 
 #include "platform/adsdk/AdsPlatform.h"
 #include "platform/analytics/AnalyticsServices.h"
+#include "platform/net/NetServices.h"
 
 namespace app::driver {
 namespace {
@@ -67,6 +68,7 @@ Driver::Driver(DriverOptions options, const std::function<void(Session&, Command
     adsdk::AdsPlatform::Install(session_->world(), {dataDir_, adsdk::Delivery::Pumped});
     analytics::AnalyticsServices::Install(session_->world(),
                                           {.dataDirectory = dataDir_, .delivery = adsdk::Delivery::Pumped});
+    net::NetServices::Install(session_->world(), {dataDir_});
 
     AddTimeCommands(commands_);
     AddSceneCommands(commands_);

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteImages.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
@@ -93,6 +94,13 @@ void UiPainter::PaintFocusRing() {
     list_->AddRect(min, max, theme::Pack(theme::kAmber), rounding, 0, width);
 }
 
+// A picture made at run time, when the image's sprite names one.
+const engine::SpritePixels* UiPainter::PixelsOf(const engine::Image& image) {
+    if (image.sprite().empty()) return nullptr;
+    const auto* pictures = image.world().GetSystem<engine::SpriteImages>();
+    return pictures ? pictures->Find(image.sprite()) : nullptr;
+}
+
 void UiPainter::PaintImage(const engine::Image& image, const engine::UiNode& node, const WidgetLook& look) {
     const engine::Color color = look.Tone(image.color());
     if (color.a < kInvisible) return;
@@ -103,6 +111,11 @@ void UiPainter::PaintImage(const engine::Image& image, const engine::UiNode& nod
         return;
     }
     const std::string& sprite = image.sprite();
+    if (const engine::SpritePixels* pixels = PixelsOf(image)) {
+        list_->AddImageRounded(textures_.For(sprite, *pixels), box.min, box.max, {0, 0}, {1, 1}, theme::Pack(color),
+                               theme::kCornerRadius * look.scale);
+        return;
+    }
     if (const Glyph glyph = sprite.empty() ? Glyph::None : GlyphForSprite(sprite); glyph != Glyph::None) {
         DrawGlyph(*list_, glyph, box, color);
         return;

@@ -2,8 +2,9 @@
 // Draws the engine's UI model into an ImGui draw list: every enabled canvas
 // back to front (camera-space canvases under the overlays, as the model
 // orders them), parents before children, with the canvas groups' alpha. An
-// image is a coloured panel, an icon glyph for a sprite that names one, or a
-// fill gauge; a text is laid out from its styled runs; widgets add their own
+// image is a coloured panel, an icon glyph for a sprite that names one, a
+// picture made at run time (engine::SpriteImages), or a fill gauge; a text
+// is laid out from its styled runs; widgets add their own
 // parts. A widget that does not accept input is drawn greyed with everything
 // under it, and the one held down by the pointer darker. The keyboard's or
 // the gamepad's focus, when shown, gets an amber ring over everything, so it
@@ -17,6 +18,7 @@
 #include "app/ui/DrawSpace.h"
 #include "app/ui/FontSet.h"
 #include "app/ui/PressTracker.h"
+#include "app/ui/SpriteTextures.h"
 #include "app/ui/TextLayout.h"
 #include "app/ui/WidgetPainter.h"
 #include "engine/core/World.h"
@@ -25,6 +27,7 @@
 namespace engine {
 class Image;
 class Text;
+struct SpritePixels;
 }  // namespace engine
 
 namespace app::ui {
@@ -43,6 +46,7 @@ private:
 
     void PaintNode(const engine::UiNode& node);
     void PaintImage(const engine::Image& image, const engine::UiNode& node, const WidgetLook& look);
+    static const engine::SpritePixels* PixelsOf(const engine::Image& image);
     void PaintText(const engine::Text& text, const engine::UiNode& node, const WidgetLook& look);
     void PaintWidget(engine::Selectable& selectable, const Box& box, const WidgetLook& look);
     bool InheritsDisabled(const engine::GameObject& object);
@@ -50,6 +54,7 @@ private:
 
     const FontSet& fonts_;
     PressTracker press_;
+    SpriteTextures textures_;
     TextLayout layout_;
     std::vector<Frame> chain_;  // the ancestors of the node being drawn
     ImDrawList* list_ = nullptr;

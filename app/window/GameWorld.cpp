@@ -3,6 +3,7 @@
 #include "content/Scenes.h"
 #include "platform/adsdk/AdsPlatform.h"
 #include "platform/analytics/AnalyticsServices.h"
+#include "platform/net/NetServices.h"
 
 namespace app::window {
 
@@ -16,6 +17,7 @@ std::unique_ptr<engine::World> MakeGameWorld(GameWorldOptions options) {
     // (ads.json, remote_config.json, analytics.jsonl) beside the store.
     adsdk::AdsPlatform::Install(*world, {options.dataDir, adsdk::Delivery::Auto});
     analytics::AnalyticsServices::Install(*world, {.dataDirectory = options.dataDir});
+    net::NetServices::Install(*world, {options.dataDir});  // downloads kept there too
     content::RegisterScenes(*world);
     if (!options.scene.empty()) {
         if (!world->LoadSceneNow(options.scene)) return nullptr;

@@ -8,6 +8,7 @@
 #include "content/menu/MenuBackdrop.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/ProfilePicture.h"
+#include "content/menu/PromoTiles.h"
 #include "content/menu/RateUsPanel.h"
 #include "content/menu/StorePanel.h"
 #include "content/menu/WheelScreen.h"
@@ -76,6 +77,7 @@ void BuildMenuScene(engine::World& world) {
     // after the buttons they cover, the daily rewards last.
     menu::BuildTopBar(build);
     engine::Button& dailyRewardButton = menu::BuildMainButtons(build);
+    menu::BuildPromoTiles(build);
     menu::BuildRewardedMessage(build);
     menu::BuildModeSelectionPanel(build);
     menu::BuildModesPanel(build);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
 #include "platform/net/HttpFetcher.h"
 
 namespace promo {
@@ -57,13 +58,10 @@ PromoCatalogue Read(const json& document) {
 }  // namespace
 
 std::optional<PromoCatalogue> ParseCatalogue(std::string_view text, std::string& error) {
-    const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        error = "not valid JSON";
-        return std::nullopt;
-    }
     try {
-        return Read(document);
+        return Read(engine::ParseJson(std::string(text)));
+    } catch (const engine::DataError& e) {
+        error = std::string("not valid JSON: ") + e.what();
     } catch (const Refusal& refusal) {
         error = refusal.what;
     } catch (const json::exception& e) {
