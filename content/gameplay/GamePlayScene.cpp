@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/gameplay/DamagePlayerCars.h"
 #include "content/gameplay/DriftHud.h"
 #include "content/gameplay/EffectsBuild.h"
 #include "content/gameplay/GameplayHud.h"
@@ -307,6 +308,7 @@ void BuildGamePlayScene(engine::World& world) {
         built.follow = &BuildFollowCamera(world);
         for (auto* car : built.cars.cars) car->followCamera = built.follow;
         BuildLevelLogic(world, built);
+        gameplay::BuildCarDamage(world, built.cars.cars);
         gameplay::BuildDriftScoring(world, built.cars.cars, built.choice.vehicle, !built.walker->readPlayerInput);
         gameplay::BuildEffects(world, built.cars.cars);
     });
