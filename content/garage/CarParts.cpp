@@ -59,8 +59,8 @@ PlayerCustomization& FitCarParts(engine::World& world, const PoliceCarSpec& spec
     }
     for (engine::GameObject* spoiler : BuildSpoilers(world, spec, layout, fitted.body))
         parts.spoilers.emplace_back(spoiler);
-    // Unit numbers differ from car to car: 11, 18, 25...
-    for (engine::GameObject* decal : BuildDecals(world, spec, layout, 11 + 7 * playerID, fitted.body))
+    // Unit numbers differ from car to car: 27, 38, 49...
+    for (engine::GameObject* decal : BuildDecals(world, spec, layout, 27 + 11 * playerID, fitted.body))
         parts.decals.emplace_back(decal);
     parts.buttonUsed = true;  // every car takes a spoiler
     parts.Paint(parts.SavedColor());

@@ -62,14 +62,14 @@ void Stripes(const DecalKit& k) {
 void Digit(const DecalKit& k, int digit, float height, engine::Transform& parent) {
     // Segments a..g: top, upper right, lower right, bottom, lower left, upper left, middle.
     static constexpr unsigned char kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-    const float w = height * 0.55f, t = height * 0.14f, h = height / 2;
+    const float w = height * 0.55f, t = height * 0.14f, h = height / 2, d = 0.024f;
     const struct {
         Vector3 at;
         Vector3 size;
     } segments[7] = {
-        {{0, h, 0}, {w, t, 0.01f}},  {{w / 2, h / 2, 0}, {t, h, 0.01f}},   {{w / 2, -h / 2, 0}, {t, h, 0.01f}},
-        {{0, -h, 0}, {w, t, 0.01f}}, {{-w / 2, -h / 2, 0}, {t, h, 0.01f}}, {{-w / 2, h / 2, 0}, {t, h, 0.01f}},
-        {{0, 0, 0}, {w, t, 0.01f}},
+        {{0, h, 0}, {w, t, d}},  {{w / 2, h / 2, 0}, {t, h, d}},   {{w / 2, -h / 2, 0}, {t, h, d}},
+        {{0, -h, 0}, {w, t, d}}, {{-w / 2, -h / 2, 0}, {t, h, d}}, {{-w / 2, h / 2, 0}, {t, h, d}},
+        {{0, 0, 0}, {w, t, d}},
     };
     for (int s = 0; s < 7; ++s)
         if (kSegments[digit % 10] & (1 << s)) k.Part("Segment", k.ink, segments[s].at, segments[s].size, {}, &parent);
@@ -77,7 +77,8 @@ void Digit(const DecalKit& k, int digit, float height, engine::Transform& parent
 
 // Two digits on a white plate in `parent`'s XY plane.
 void NumberPlate(const DecalKit& k, int number, float height, engine::Transform& parent) {
-    k.Part("Plate", k.white, {0, 0, 0.006f}, {height * 1.7f, height * 1.35f, 0.005f}, {}, &parent);
+    // The segments stand through the thin plate, so the number reads from either face.
+    k.Part("Plate", k.white, {0, 0, 0}, {height * 1.7f, height * 1.35f, 0.004f}, {}, &parent);
     const int digits[2] = {(number / 10) % 10, number % 10};
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& slot = k.world.CreateGameObject("Digit", &parent);

@@ -142,8 +142,13 @@ void BuildLivery(const Kit& kit, const CabinLayout& cabin, float bodyBottom, flo
     const float h = bodyTop - bodyBottom;
     kit.Rounded("DoorPanels", kit.livery, {0, bodyBottom + h * 0.58f, cabin.offset * s.length},
                 {s.width + 0.02f, h * 0.5f, std::max(cabin.length, 0.34f) * s.length}, 0.06f);
-    kit.Rounded("Stripe", kit.stripe, {0, bodyBottom + h * 0.28f, 0}, {s.width + 0.04f, 0.08f, s.length * 0.92f},
-                0.03f);
+    // The stripe breaks at the wheels, which stand out as far as it does.
+    const float axle = PoliceCarWheelCentres(kit.spec)[0].z, clear = s.wheel + 0.08f, end = s.length * 0.46f;
+    const std::pair<float, float> spans[] = {{-end, -axle - clear}, {-axle + clear, axle - clear}, {axle + clear, end}};
+    for (const auto& [from, to] : spans)
+        if (to - from > 0.1f)
+            kit.Rounded("Stripe", kit.stripe, {0, bodyBottom + h * 0.28f, (from + to) / 2},
+                        {s.width + 0.04f, 0.08f, to - from}, 0.03f);
 }
 
 void BuildStyleDetails(const Kit& kit, const CabinLayout& cabin, float bodyTop, float roofTop) {
