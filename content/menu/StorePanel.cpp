@@ -138,7 +138,7 @@ void BuildStorePanel(const MenuBuild& build) {
     script.money = &ui::MakeText(world, "Coins", window, ui::At({1, 1}, {-24, -32}, {200, 44}), "0", 32,
                                  palette::kAccent, engine::TextAlignment::MiddleLeft);
 
-    engine::RectTransform& tabs = ui::MakeRect(world, "Tabs", window, ui::At({0.5f, 1}, {0, -112}, {980, 56}));
+    engine::RectTransform& tabs = ui::MakeRect(world, "Tabs", window, ui::At({0.5f, 1}, {0, -100}, {980, 56}));
     engine::GameObject& offers = Page(store, "Offers");
     engine::GameObject& free = Page(store, "Free");
     engine::GameObject& bundles = Page(store, "Bundles");
