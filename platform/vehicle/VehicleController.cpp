@@ -75,6 +75,10 @@ constexpr float kKmh = 3.6f;
 // Below this speed a car without throttle that is braked or switched off is
 // held by static friction rather than left to creep.
 constexpr float kHoldSpeed = 0.6f;  // m/s
+// Spin guard of the drift-friendly handling (degrees between heading and travel).
+constexpr float kSpinGuardAngle = 40, kSpinGuardHandbrakeAngle = 55, kSpinGuardRange = 30;
+constexpr float kSpinGuardRate = 8;   // share of the opening yaw taken per second, fully past
+constexpr float kSpinGuardSpeed = 4;  // m/s of travel below which a car may turn on the spot
 }  // namespace
 
 std::array<WheelCollider*, 4> VehicleController::wheels() const {
@@ -281,6 +285,27 @@ void VehicleController::ApplyHandlingAids(float dt) {
         const float yaw = glm::dot(spin, up);
         body.SetAngularVelocity(spin - up * yaw * std::min(1.0f, preset.tractionHelper * dt * 5));
     }
+    if (preset.counterSteering) GuardAgainstSpin(dt);
+}
+
+// Drift-friendly handling holds a slide short of a spin: past the guard
+// angle between heading and travel, the yaw that would open the slide
+// further is taken off, more the further past it the car is.
+void VehicleController::GuardAgainstSpin(float dt) {
+    engine::Rigidbody& body = *body_;
+    const Vector3 up = transform().up();
+    const Vector3 velocity = body.velocity();
+    const Vector3 travel = velocity - up * glm::dot(velocity, up);
+    if (glm::length(travel) < kSpinGuardSpeed) return;
+    const Vector3 heading = transform().forward();
+    const float slideAngle =
+        glm::degrees(std::atan2(glm::dot(up, glm::cross(travel, heading)), glm::dot(travel, heading)));
+    const float start = handbrakeInput > 0 ? kSpinGuardHandbrakeAngle : kSpinGuardAngle;
+    const float past = std::clamp((std::abs(slideAngle) - start) / kSpinGuardRange, 0.0f, 1.0f);
+    const Vector3 spin = body.angularVelocity();
+    const float yaw = glm::dot(spin, up);
+    if (past <= 0 || yaw * slideAngle <= 0) return;
+    body.SetAngularVelocity(spin - up * yaw * std::min(1.0f, past * kSpinGuardRate * dt));
 }
 
 void VehicleController::ReportDrift() {

@@ -123,6 +123,7 @@ private:
     void DriveWheels(float dt);
     void ApplyAntiRoll(WheelCollider* left, WheelCollider* right, float stiffness);
     void ApplyHandlingAids(float dt);
+    void GuardAgainstSpin(float dt);
     void ReportDrift();
     void NitroStep(float dt);
     void UpdateGearbox(float forwardSpeed);

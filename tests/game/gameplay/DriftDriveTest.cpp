@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "DriftRig.h"
 #include "GameplayRig.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/boot/PrefsManager.h"
@@ -27,6 +32,7 @@ using engine::Vector3;
 // drivable ground.
 struct DriftCar {
     explicit DriftCar(DriftRig& rig) {
+        rig.car->SetActive(false);  // the rig's own floating body would stand in the way
         engine::GameObject& ground = rig.tw->CreateGameObject("Ground");
         ground.SetTag("DriftOK");
         ground.transform().SetPosition({0, -0.5f, 0});
@@ -89,6 +95,46 @@ TEST(DriftDrive, AHandbrakeTurnAtSpeedBanksCoins) {
     EXPECT_GT(drift.scorer->driftPointTotal, 10);
     EXPECT_EQ(PrefsManager::GetCoinsValue(), 1000 + drift.scorer->driftPointTotal / 10);
     EXPECT_TRUE(rig.endAnimation->IsInState("PointGood"));
+}
+
+// On both drift-friendly presets a handbrake flick at speed, then
+// counter-steering and throttle, holds a slide without spinning round and
+// banks a drift: at full lock (keys) and part lock (a stick).
+TEST(DriftDrive, ANewcomerHoldsADriftOnKeysAndStick) {
+    struct Case {
+        const char* input;
+        int preset;
+        float speedSeconds, counterSteer, gas;
+    };
+    const Case cases[] = {{"keys", 3, 3, -1, 1},        {"keys", 5, 5, -1, 1},        {"keys", 3, 5, 0, 1},
+                          {"stick", 3, 5, -0.5f, 0.8f}, {"stick", 5, 3, -0.5f, 0.8f}, {"stick", 5, 5, -0.3f, 0.7f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.input) + " preset " + std::to_string(c.preset) + " after " +
+                     std::to_string(c.speedSeconds) + " s");
+        DriftRig rig;
+        DriftCar drift(rig);
+        vehicle::VehicleSettings::Of(rig.tw.world()).SetBehaviorIndex(c.preset);
+        drift.scorer->Awakewhenicall();
+        rig.tw.StepSeconds(1);
+        drift.Drive(rig, 1, 0, 0, c.speedSeconds);
+        drift.Drive(rig, 0.6f, 1, 1, 0.5);
+        float widest = 0;
+        int sliding = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            drift.Drive(rig, c.gas, c.counterSteer, 0, 1.0 / 60);
+            Vector3 travel = drift.car.controller->body()->velocity(), heading = drift.car.root->transform().forward();
+            travel.y = heading.y = 0;
+            const float angle = glm::degrees(
+                std::acos(std::clamp(glm::dot(glm::normalize(travel), glm::normalize(heading)), -1.0f, 1.0f)));
+            widest = std::max(widest, angle);
+            sliding += angle > 8 && angle < 75;
+        }
+        EXPECT_LT(widest, 80) << "spun round";
+        EXPECT_GT(sliding, 60) << "held the slide for at least a second of two";
+        EXPECT_GT(drift.car.controller->speed(), 8) << "still going forwards";
+        drift.Drive(rig, 0, 0, 0, 4);
+        EXPECT_GT(drift.scorer->driftPointTotal, 100);
+    }
 }
 
 // The objective counts the drifts banked on its pad while it is shown, and
