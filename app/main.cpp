@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/DataDirectory.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/driver/Driver.h"
 #include "app/window/FrameBenchmark.h"
 #include "app/window/GameWorld.h"
@@ -71,6 +72,24 @@ int RunGame(const LaunchOptions& o, const StopSignal& stop) {
     return loop->Run(stop, run);
 }
 
+int RunAutoplay(const LaunchOptions& o) {
+    autoplay::AutoplayOptions options;
+    options.runs = o.autoplayRuns;
+    options.seed = o.seed;
+    options.soakLevels = o.soakLevels;
+    if (!o.autoplayLevels.empty()) {
+        std::string error;
+        options.levels = autoplay::ParseLevelChoices(o.autoplayLevels, error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "patrol: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    const autoplay::AutoplayReport report = autoplay::RunAutoplay(options);
+    autoplay::PrintReport(report, std::cout);
+    return report.failure.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +104,8 @@ int main(int argc, char** argv) {
             return RunDriver(o, stop);
         case RunMode::BenchFrames:
             return RunFrameBenchmark(o.benchFrames, start, stop);
+        case RunMode::Autoplay:
+            return RunAutoplay(o);
         case RunMode::Window:
         case RunMode::Headless:
             return RunGame(o, stop);

@@ -12,10 +12,19 @@ ParsedLaunch ParseLaunchOptions(int argc, const char* const* argv) {
     LaunchOptions& o = parsed.options;
     bool headless = false;
     bool driver = false;
+    bool autoplay = false;
     std::string size;
     auto* headlessFlag = cli.add_flag("--headless", headless, "Run without a window or sound");
     auto* driverFlag =
         cli.add_flag("--driver", driver, "Run headless under the automation protocol on standard input/output");
+    auto* autoplayFlag = cli.add_flag("--autoplay", autoplay, "A pilot plays the levels headless from a fresh store");
+    auto* levels = cli.add_option("--levels", o.autoplayLevels,
+                                  "Autoplay: MODE:FROM-TO, MODE:LEVEL or MODE, comma-separated (default: every level)");
+    auto* runs = cli.add_option("--runs", o.autoplayRuns, "Autoplay: play each level this many times")
+                     ->check(CLI::Range(1, 1000));
+    auto* soak = cli.add_option("--soak", o.soakLevels,
+                                "Autoplay: N levels in a row with random adverts, pauses and result buttons")
+                     ->check(CLI::Range(1, 100000));
     cli.add_option("--data-dir", o.dataDir,
                    "Folder of the progress store and other files (default: " + app::DefaultDataDirectory().string() +
                        "; the driver: a fresh temporary one)");
@@ -47,6 +56,9 @@ ParsedLaunch ParseLaunchOptions(int argc, const char* const* argv) {
     }
     bench->excludes(screenshot);
     headlessFlag->excludes(driverFlag);
+    for (CLI::Option* pilotOnly : {levels, runs, soak}) pilotOnly->needs(autoplayFlag);
+    autoplayFlag->excludes(driverFlag);
+    for (CLI::Option* windowOnly : {fullscreen, sizeOption, screenshot, bench}) windowOnly->excludes(autoplayFlag);
     cli.set_version_flag("--version", std::string("patrol ") + PATROL_VERSION);
     try {
         cli.parse(argc, argv);
@@ -60,6 +72,8 @@ ParsedLaunch ParseLaunchOptions(int argc, const char* const* argv) {
     }
     if (driver)
         o.mode = RunMode::Driver;
+    else if (autoplay)
+        o.mode = RunMode::Autoplay;
     else if (headless)
         o.mode = RunMode::Headless;
     else if (o.benchFrames > 0)

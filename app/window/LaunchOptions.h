@@ -10,7 +10,7 @@
 
 namespace app::window {
 
-enum class RunMode { Window, Headless, Driver, BenchFrames };
+enum class RunMode { Window, Headless, Driver, BenchFrames, Autoplay };
 
 struct LaunchOptions {
     RunMode mode = RunMode::Window;
@@ -26,6 +26,9 @@ struct LaunchOptions {
     std::string screenshot;  // empty: none
     double screenshotAfter = 0;
     int benchFrames = 0;
+    std::string autoplayLevels;  // --levels; empty: every level
+    int autoplayRuns = 1;
+    int soakLevels = 0;  // --soak N: N levels with random adverts, pauses and buttons
 };
 
 struct ParsedLaunch {

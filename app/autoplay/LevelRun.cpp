@@ -1,0 +1,214 @@
+#include "app/autoplay/LevelRun.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/autoplay/RoutePlanner.h"
+#include "content/levels/LevelCatalogue.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "game/boot/PrefsManager.h"
+#include "platform/adsdk/AdsPlatform.h"
+#include "platform/navigation/MapMarker.h"
+#include "platform/traffic/RoadNetwork.h"
+
+namespace autoplay {
+namespace {
+
+constexpr const char* kMenuScene = "MenuScene_KT";
+constexpr const char* kGameplayScene = "GamePlay_KT";
+constexpr double kReplanEvery = 4;  // seconds: a route is planned again, in case the car left it
+
+int LimitOf(const LevelChoice& choice) {
+    for (const content::levels::LevelPlan& plan : content::levels::GameLevels().levels)
+        if (plan.levelMode == choice.mode && plan.level == choice.level) return plan.timeLimit;
+    return 0;
+}
+
+float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+engine::Component* FirstComponentNamed(engine::World& world, const std::string& type) {
+    for (engine::GameObject* root : world.RootObjects()) {
+        std::vector<engine::Transform*> open{&root->transform()};
+        while (!open.empty()) {
+            engine::Transform* t = open.back();
+            open.pop_back();
+            if (!t->gameObject().activeInHierarchy()) continue;
+            for (const auto& component : t->gameObject().components())
+                if (component->GetType().name() == type && !component->IsDestroyPending()) return component.get();
+            for (engine::Transform* child : t->children()) open.push_back(child);
+        }
+    }
+    return nullptr;
+}
+
+bool HasAncestorNamed(const engine::Transform& t, const std::string& name) {
+    for (const engine::Transform* at = t.parent(); at; at = at->parent())
+        if (at->name() == name) return true;
+    return false;
+}
+
+}  // namespace
+
+GameSession::GameSession(engine::World& world, std::function<void()> frame) : world_(world), frame_(std::move(frame)) {}
+
+void GameSession::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        DismissAdverts();
+        DismissPrompts();
+        frame_();
+    }
+}
+
+bool GameSession::FramesUntil(const std::function<bool()>& ready, double seconds) {
+    const double until = world_.time().unscaledTime + seconds;
+    while (!ready()) {
+        if (world_.time().unscaledTime >= until) return false;
+        Frames(1);
+    }
+    return true;
+}
+
+bool GameSession::InMenu() const {
+    return world_.activeScene().name == kMenuScene && FirstComponentNamed(world_, "MainMenu_KT") &&
+           FirstComponentNamed(world_, "PlayerSelection_KT");
+}
+
+bool GameSession::InLevel() const {
+    return world_.activeScene().name == kGameplayScene && world_.activeScene().handle != levelHandle_ &&
+           world_.FindWithTag("Player");
+}
+
+bool GameSession::Call(const std::string& type, const std::string& operation, int argument) {
+    engine::Component* self = FirstComponentNamed(world_, type);
+    if (!self) return false;
+    const engine::TypeInfo::Operation* op = self->GetType().FindOperation(operation, 1);
+    if (!op) return false;
+    const engine::Value args[] = {engine::Value(argument)};
+    return op->call(self, args).ok;
+}
+
+bool GameSession::OpenFromMenu(const LevelChoice& choice) {
+    if (!FramesUntil([this] { return InMenu(); }, 30)) return false;
+    Frames(2);  // the menu's first frame publishes its screens
+    // As the mode and level buttons do: the mode, then the level on the level screen.
+    Call("MainMenu_KT", "ModeSelected", choice.mode);
+    Frames(2);
+    return Call("PlayerSelection_KT", "SetLevelValue", choice.level);
+}
+
+void GameSession::DismissAdverts() {
+    adsdk::AdsPlatform& ads = adsdk::AdsPlatform::Of(world_);
+    if (!ads.FullScreen()) return;
+    // A rewarded advert is watched to its end; any other is closed as soon as it lets itself be.
+    if (ads.ActOnFullScreen(adsdk::PlayerAction::Complete).empty()) return;
+    ads.ActOnFullScreen(adsdk::PlayerAction::Close);
+}
+
+void GameSession::DismissPrompts() {
+    // A prompt that stops the game (the rate-us panel, an offer) is put off as
+    // a player in a hurry would; the result panels are left to Play.
+    if (world_.time().timeScale > 0 || !ResultShown().empty()) return;
+    for (engine::Button* button : world_.FindObjectsOfType<engine::Button>())
+        if (button->name() == "Later" || button->name() == "Close" || button->name() == "No") {
+            engine::EventSystem::Of(world_).Click(button->gameObject());
+            return;
+        }
+}
+
+std::string GameSession::ResultShown() const {
+    for (engine::Button* button : world_.FindObjectsOfType<engine::Button>()) {
+        if (button->name() != "Restart") continue;
+        if (HasAncestorNamed(button->transform(), "Complete")) return "Complete";
+        if (HasAncestorNamed(button->transform(), "Fail")) return "Fail";
+    }
+    return {};
+}
+
+bool GameSession::ClickButtonIn(const std::string& panel, const std::string& name) {
+    for (engine::Button* button : world_.FindObjectsOfType<engine::Button>())
+        if (button->name() == name && HasAncestorNamed(button->transform(), panel))
+            return engine::EventSystem::Of(world_).Click(button->gameObject()).empty();
+    return false;
+}
+
+void GameSession::DriveOneFrame() {
+    engine::GameObject* car = world_.FindWithTag("Player");
+    if (!car) return ApplyControls(world_, {});
+    const engine::Vector3 position = car->transform().position();
+
+    // The current objective is the target marker the minimap shows; the nearest one when several show.
+    std::optional<engine::Vector3> target;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (navigation::MapMarker* marker : world_.FindObjectsOfType<navigation::MapMarker>()) {
+        if (marker->kind != navigation::MarkerKind::Target) continue;
+        const engine::Vector3 at = marker->transform().position();
+        if (const float d = FlatDistance(at, position); d < nearest) nearest = d, target = at;
+    }
+    if (!target) return ApplyControls(world_, {});
+    const double now = world_.time().unscaledTime;
+    if (!hasTarget_ || FlatDistance(*target, target_) > 1 || now >= replanAt_) {
+        pilot_.SetRoute(PlanRoute(world_.FindObjectOfType<traffic::RoadNetwork>(), position, *target));
+        target_ = *target;
+        hasTarget_ = true;
+        replanAt_ = now + kReplanEvery;
+    }
+    const PilotControls pc = pilot_.Steer(position, car->transform().forward(), world_.time().deltaTime);
+    ApplyControls(world_, pc);
+}
+
+LevelOutcome GameSession::Play(const LevelChoice& choice, const std::optional<LevelChoice>& next) {
+    LevelOutcome outcome;
+    outcome.choice = choice;
+    outcome.limit = LimitOf(choice);
+    const int coinsBefore = PrefsManager::GetCoinsValue();
+
+    if (!(pendingNext_ && pendingNext_->mode == choice.mode && pendingNext_->level == choice.level) &&
+        !OpenFromMenu(choice)) {
+        failure_ = "the menu did not come back before mode " + std::to_string(choice.mode) + " level " +
+                   std::to_string(choice.level);
+        return outcome;
+    }
+    pendingNext_.reset();
+    if (!FramesUntil([this] { return InLevel(); }, 30)) {
+        failure_ = "mode " + std::to_string(choice.mode) + " level " + std::to_string(choice.level) +
+                   " did not start from the menu";
+        return outcome;
+    }
+    levelHandle_ = world_.activeScene().handle;
+    hasTarget_ = false;
+    pilot_ = CarPilot();
+
+    const double start = world_.time().unscaledTime;
+    const double giveUp = start + outcome.limit + 60;
+    std::string result;
+    while (result.empty() && world_.time().unscaledTime < giveUp) {
+        DriveOneFrame();
+        Frames(1);
+        result = ResultShown();
+    }
+    ApplyControls(world_, {});
+    outcome.seconds = world_.time().unscaledTime - start;
+    outcome.won = result == "Complete";
+    Frames(180);  // the money counter credits the reward
+    outcome.coins = PrefsManager::GetCoinsValue() - coinsBefore;
+
+    if (outcome.won && next && next->mode == choice.mode && next->level == choice.level + 1 &&
+        ClickButtonIn("Complete", "Next")) {
+        pendingNext_ = next;
+    } else if (!result.empty()) {
+        ClickButtonIn(result, "Home");
+    } else {
+        // No result in time: the pause menu's way home.
+        for (engine::Button* button : world_.FindObjectsOfType<engine::Button>())
+            if (button->name() == "PauseButton") engine::EventSystem::Of(world_).Click(button->gameObject());
+        frame_();
+        ClickButtonIn("Pause", "Home");
+    }
+    return outcome;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,53 @@
+#pragma once
+// One game session of the pilot: the menu, the levels and the result panels
+// in one world, driven frame by frame. `frame` runs one frame of the world.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/autoplay/Autoplay.h"
+#include "app/autoplay/CarPilot.h"
+#include "engine/core/World.h"
+
+namespace autoplay {
+
+class GameSession {
+public:
+    GameSession(engine::World& world, std::function<void()> frame);
+
+    // Plays `choice` and leaves its result panel: through Next when `next` is
+    // the level that follows it in the same mode and it was won, to the menu otherwise.
+    LevelOutcome Play(const LevelChoice& choice, const std::optional<LevelChoice>& next);
+    // What kept the pilot itself from playing a level; empty while nothing did.
+    const std::string& failure() const { return failure_; }
+
+private:
+    void Frames(int count);
+    // Runs frames until `ready` holds or `seconds` of virtual time have passed.
+    bool FramesUntil(const std::function<bool()>& ready, double seconds);
+    bool InMenu() const;
+    bool InLevel() const;
+    // False when the menu does not come (back) or refuses the level.
+    bool OpenFromMenu(const LevelChoice& choice);
+    bool Call(const std::string& type, const std::string& operation, int argument);
+    // A full-screen advert is closed as a player closes it, once it can be.
+    void DismissAdverts();
+    void DismissPrompts();
+    void DriveOneFrame();
+    // "Complete" or "Fail" when its panel shows, else empty.
+    std::string ResultShown() const;
+    bool ClickButtonIn(const std::string& panel, const std::string& button);
+
+    engine::World& world_;
+    std::function<void()> frame_;
+    CarPilot pilot_;
+    engine::Vector3 target_{0};
+    bool hasTarget_ = false;
+    double replanAt_ = 0;
+    int levelHandle_ = 0;                     // the gameplay scene's load that was last played
+    std::optional<LevelChoice> pendingNext_;  // Next was pressed for this level
+    std::string failure_;
+};
+
+}  // namespace autoplay

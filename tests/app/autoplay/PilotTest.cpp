@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/autoplay/Autoplay.h"
+#include "app/autoplay/CarPilot.h"
+#include "app/autoplay/RoutePlanner.h"
+#include "platform/traffic/RoadNetwork.h"
+#include "support/TestWorld.h"
+
+namespace autoplay_test {
+namespace {
+
+using autoplay::LevelChoice;
+using engine::Vector3;
+
+TEST(LevelChoices, ReadRangesSingleLevelsAndWholeModesAndNameWhatIsWrong) {
+    struct Case {
+        const char* text;
+        size_t count;  // 0: an error
+        LevelChoice first;
+    };
+    const Case cases[] = {
+        {"0:1-3", 3, {0, 1}}, {"2:4", 1, {2, 4}}, {"3", 10, {3, 1}}, {"0:2-3,1:5", 3, {0, 2}},
+        {"0:19-25", 0, {}},   {"9", 0, {}},       {"x", 0, {}},      {"0:1-2x", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        const std::vector<LevelChoice> levels = autoplay::ParseLevelChoices(c.text, error);
+        ASSERT_EQ(levels.size(), c.count) << error;
+        if (c.count == 0) {
+            EXPECT_NE(error.find("--levels"), std::string::npos) << error;
+            continue;
+        }
+        EXPECT_TRUE(error.empty()) << error;
+        EXPECT_EQ(levels[0].mode, c.first.mode);
+        EXPECT_EQ(levels[0].level, c.first.level);
+    }
+}
+
+// An L of road: west to east along z = 0, then north along x = 100.
+class RoadL : public ::testing::Test {
+protected:
+    RoadL() : roads(tw->Create<traffic::RoadNetwork>("Roads")) {
+        const auto [a, corner] = roads.AddStraight({0, 0, 0}, {100, 0, 0}, 10);
+        const auto [corner2, b] = roads.AddStraight({100, 0, 0}, {100, 0, 100}, 10);
+        roads.AddLane(corner, corner2);
+        (void)a, (void)b;
+    }
+    testing_support::TestWorld tw;
+    traffic::RoadNetwork& roads;
+};
+
+TEST_F(RoadL, RouteFollowsTheRoadRoundTheCornerAgainstTheLanesToo) {
+    for (const bool backwards : {false, true}) {
+        const Vector3 from = backwards ? Vector3{98, 0, 104} : Vector3{2, 0, -3};
+        const Vector3 to = backwards ? Vector3{-3, 0, 2} : Vector3{103, 0, 98};
+        const std::vector<Vector3> route = autoplay::PlanRoute(&roads, from, to);
+        ASSERT_GE(route.size(), 3u);
+        EXPECT_EQ(route.back(), to);
+        bool cornered = false;
+        for (const Vector3& p : route) cornered = cornered || (std::abs(p.x - 100) < 1 && std::abs(p.z) < 1);
+        EXPECT_TRUE(cornered) << "the way cuts the block instead of taking the corner";
+    }
+}
+
+TEST_F(RoadL, OffRoadTargetsAreReachedFromTheNearestRoadAndNearbyOnesStraight) {
+    EXPECT_EQ(autoplay::PlanRoute(nullptr, {0, 0, 0}, {50, 0, 50}), std::vector<Vector3>{Vector3(50, 0, 50)});
+    const std::vector<Vector3> parkAndWalk = autoplay::PlanRoute(&roads, {0, 0, -2}, {140, 0, 100});
+    ASSERT_GE(parkAndWalk.size(), 2u);
+    EXPECT_EQ(parkAndWalk.back(), Vector3(140, 0, 100));
+    EXPECT_EQ(parkAndWalk[parkAndWalk.size() - 2], Vector3(100, 0, 100)) << "leaves the road at its end nearest";
+    EXPECT_EQ(autoplay::PlanRoute(&roads, {30, 0, 0}, {34, 0, 3}).size(), 1u) << "closer than the road";
+}
+
+TEST(CarPilot, SteersTowardsTheRouteBrakesForCornersAndBacksOutWhenHeld) {
+    autoplay::CarPilot pilot;
+    pilot.SetRoute({{50, 0, 50}});
+    const Vector3 north{0, 0, 1};
+    const autoplay::PilotControls right = pilot.Steer({0, 0, 0}, north, 1.0f / 60);
+    EXPECT_GT(right.horizontal, 0.5f) << "the target lies to the right, ahead";
+    EXPECT_EQ(right.vertical, 1);
+
+    // Fast towards a point behind: brake.
+    autoplay::CarPilot fast;
+    fast.SetRoute({{0, 0, -300}});
+    fast.Steer({0, 0, 0}, north, 1.0f / 60);
+    EXPECT_LT(fast.Steer({0, 0, 0.5f}, north, 1.0f / 60).vertical, 0) << "30 m/s with the target behind";
+
+    // Gas down, going nowhere: after a while it backs out, the wheel turned the other way.
+    autoplay::CarPilot held;
+    held.SetRoute({{0, 0, 100}, {100, 0, 100}});
+    autoplay::PilotControls c;
+    for (int frame = 0; frame < 120; ++frame) c = held.Steer({0, 0, 0}, {0.2f, 0, 0.98f}, 1.0f / 60);
+    EXPECT_EQ(c.vertical, -1);
+}
+
+// The pilot opens a level from the menu of a fresh store, drives it and wins.
+TEST(Autoplay, WinsTheFirstLevelFromAFreshStore) {
+    autoplay::AutoplayOptions options;
+    options.levels = {{0, 1}};
+    const autoplay::AutoplayReport report = autoplay::RunAutoplay(options);
+    ASSERT_EQ(report.levels.size(), 1u);
+    EXPECT_TRUE(report.failure.empty()) << report.failure;
+    EXPECT_TRUE(report.levels[0].won);
+    EXPECT_LT(report.levels[0].seconds, report.levels[0].limit);
+    EXPECT_GT(report.levels[0].coins, 0) << "the reward reaches the store";
+    EXPECT_GT(report.frames, 0u);
+    std::ostringstream out;
+    autoplay::PrintReport(report, out);
+    EXPECT_NE(out.str().find("mode 0 level  1  won"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("won 1 of 1 levels"), std::string::npos) << out.str();
+}
+
+}  // namespace
+}  // namespace autoplay_test
