@@ -6,6 +6,7 @@
 #include "content/gameplay/DriftHud.h"
 #include "content/gameplay/EffectsBuild.h"
 #include "content/gameplay/GameplayHud.h"
+#include "content/gameplay/IncidentBuilder.h"
 #include "content/gameplay/LevelMarkers.h"
 #include "content/gameplay/PlayerCars.h"
 #include "content/gameplay/PoliceChase.h"
@@ -291,6 +292,8 @@ void BuildLevelLogic(engine::World& world, Built& built) {
     BuildNavigation(world, built, *manager, *hud.hud);
     BuildTraffic(world, built);
     BuildPursuit(world, built, *manager, *hud.hud);
+    gameplay::BuildIncidents(world, choice.freeMode ? choice.freePlan->incidents : choice.plan->incidents, built.map,
+                             *manager, *hud.hud);
 }
 
 }  // namespace

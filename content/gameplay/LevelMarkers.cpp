@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/gameplay/DamageEnemyCar.h"
 #include "content/gameplay/DriftObjectives.h"
 #include "content/garage/Solids.h"
 #include "engine/physics/BoxCollider.h"
@@ -132,6 +133,13 @@ std::vector<engine::GameObject*> BuildObjectiveMarkers(engine::World& world, eng
                 markers.push_back(&ZoneMarker(world, parent, name + "Drop", objective.points[1], kDropColour,
                                               objective.text + ": drop off", objectiveLine));
                 break;
+            case levels::ObjectiveKind::Wreck: {
+                const Vector3& at = objective.points[0];
+                const float yaw = objective.points.size() > 1 ? YawTowards(at, objective.points[1]) : 0;
+                markers.push_back(&BuildEnemyCar(world, parent, name, {at, yaw}, objective.points,
+                                                 {.text = objective.text, .objectiveLine = objectiveLine}));
+                break;
+            }
             case levels::ObjectiveKind::Drift:
                 markers.push_back(&BuildDriftObjective(world, parent, name, objective, objectiveLine));
                 break;

@@ -42,10 +42,10 @@ maps::MapId ReadMap(const engine::DataNode& node) {
 
 ObjectiveKind ReadKind(const engine::DataNode& node) {
     const std::string name = node.Text("kind");
-    for (ObjectiveKind kind :
-         {ObjectiveKind::Reach, ObjectiveKind::Checkpoints, ObjectiveKind::Deliver, ObjectiveKind::Drift})
+    for (ObjectiveKind kind : {ObjectiveKind::Reach, ObjectiveKind::Checkpoints, ObjectiveKind::Deliver,
+                               ObjectiveKind::Wreck, ObjectiveKind::Drift})
         if (ObjectiveKindName(kind) == name) return kind;
-    node.Fail("kind", "unknown objective \"" + name + "\" (one of reach, checkpoints, deliver, drift)");
+    node.Fail("kind", "unknown objective \"" + name + "\" (one of reach, checkpoints, deliver, wreck, drift)");
 }
 
 std::string ReadText(const engine::DataNode& node, const std::string& name) {
@@ -142,6 +142,8 @@ std::string_view ObjectiveKindName(ObjectiveKind kind) {
             return "checkpoints";
         case ObjectiveKind::Deliver:
             return "deliver";
+        case ObjectiveKind::Wreck:
+            return "wreck";
         case ObjectiveKind::Drift:
             return "drift";
     }

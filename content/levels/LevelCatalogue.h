@@ -29,12 +29,13 @@ struct Pose {
     float yaw = 0;  // degrees, 0 = +Z
 };
 
-enum class ObjectiveKind { Reach, Checkpoints, Deliver, Drift };  // "reach" "checkpoints" "deliver" "drift"
+enum class ObjectiveKind { Reach, Checkpoints, Deliver, Wreck, Drift };  // "reach" "checkpoints" "deliver" "drift"
 
 struct Objective {
     ObjectiveKind kind = ObjectiveKind::Reach;
     std::vector<engine::Vector3> points;  // reach: 1 marker; checkpoints: the gates in order
                                           // (each gate faces the next); deliver: pickup, drop;
+                                          // wreck: the enemy car's start, then the loop it drives;
                                           // drift: the centre of its pad
     std::string text;                     // what the HUD says while this objective is current
     int target = 0;                       // drift: points to bank on the pad

@@ -7,9 +7,9 @@
 namespace content::levels {
 namespace {
 
-constexpr std::array<std::string_view, 12> kFields{"countdown",   "coins",      "checkGates", "speedGates",
-                                                   "resetPoints", "baitCars",   "parkedCars", "failZones",
-                                                   "water",       "stuntZones", "props",      "pursuitSpawners"};
+constexpr std::array<std::string_view, 14> kFields{
+    "countdown", "mapCoins",   "mapSpeedGates", "coins", "checkGates", "speedGates", "resetPoints",
+    "baitCars",  "parkedCars", "failZones",     "water", "stuntZones", "props",      "pursuitSpawners"};
 constexpr float kMaxZoneSize = 1000;  // metres, any side
 
 engine::Vector3 Point(const engine::DataNode& node, const std::string& name = "") {
@@ -71,9 +71,9 @@ std::vector<Zone> Zones(const engine::DataNode& node, const std::string& name) {
 }  // namespace
 
 bool Incidents::empty() const {
-    return countdown == 0 && coins.empty() && checkGates.empty() && speedGates.empty() && resetPoints.empty() &&
-           baitCars.empty() && parkedCars.empty() && failZones.empty() && water.empty() && stuntZones.empty() &&
-           props.empty() && pursuitSpawners.empty();
+    return countdown == 0 && !mapCoins && !mapSpeedGates && coins.empty() && checkGates.empty() && speedGates.empty() &&
+           resetPoints.empty() && baitCars.empty() && parkedCars.empty() && failZones.empty() && water.empty() &&
+           stuntZones.empty() && props.empty() && pursuitSpawners.empty();
 }
 
 Incidents ReadIncidents(const engine::DataNode& owner, bool pursuitFromStart) {
@@ -85,10 +85,13 @@ Incidents ReadIncidents(const engine::DataNode& owner, bool pursuitFromStart) {
         for (std::string_view field : kFields) known = known || field == key;
         if (!known)
             node.Fail(key,
-                      "unknown incident (one of countdown, coins, checkGates, speedGates, resetPoints, "
+                      "unknown incident (one of countdown, mapCoins, mapSpeedGates, coins, checkGates, speedGates, "
+                      "resetPoints, "
                       "baitCars, parkedCars, failZones, water, stuntZones, props, pursuitSpawners)");
     }
     incidents.countdown = node.Int("countdown", 0, 0, kMaxCountdown);
+    incidents.mapCoins = node.Bool("mapCoins", false);
+    incidents.mapSpeedGates = node.Bool("mapSpeedGates", false);
     incidents.coins = Points(node, "coins");
     incidents.checkGates = Placements(node, "checkGates");
     incidents.speedGates = Placements(node, "speedGates");

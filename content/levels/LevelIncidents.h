@@ -2,7 +2,7 @@
 // What happens along a level besides its objectives, from the optional
 // "incidents" object of a level or free-roam variant:
 //
-//   "incidents": {"countdown": 3,
+//   "incidents": {"countdown": 3, "mapCoins": true, "mapSpeedGates": true,
 //                 "coins": [[x, y, z], ...],
 //                 "checkGates": [{"at": [x, y, z], "yaw": 90}, ...],
 //                 "speedGates": [...], "resetPoints": [...], "baitCars": [...], "parkedCars": [...],
@@ -33,6 +33,8 @@ struct Zone {
 
 struct Incidents {
     int countdown = 0;                             // seconds of "3, 2, 1, GO!" at the start; 0 none
+    bool mapCoins = false;                         // a coin on every coin spot the map offers
+    bool mapSpeedGates = false;                    // a speed gate on every speed-check spot of the map
     std::vector<engine::Vector3> coins;            // coin pickups
     std::vector<Placement> checkGates;             // gates that pay when passed at 150 km/h or more
     std::vector<Placement> speedGates;             // speed checks: a reward at 150 km/h, else "too slow"

@@ -26,7 +26,7 @@ LevelCatalogue Parse(const json& file) {
 TEST(LevelIncidentsTest, EveryListIsReadWithItsPlacesSizesAndHeadings) {
     json file = LevelFile();
     file["levels"][1]["incidents"] = json::parse(R"({
-        "countdown": 3,
+        "countdown": 3, "mapCoins": true, "mapSpeedGates": true,
         "coins": [[1, 0, 2], [3, 0, 4]],
         "checkGates": [{"at": [10, 0, 0], "yaw": 90}],
         "speedGates": [{"at": [20, 0, 0]}],
@@ -42,6 +42,8 @@ TEST(LevelIncidentsTest, EveryListIsReadWithItsPlacesSizesAndHeadings) {
     const LevelCatalogue catalogue = Parse(file);
     const Incidents& got = catalogue.Find(0, 2)->incidents;
     EXPECT_EQ(got.countdown, 3);
+    EXPECT_TRUE(got.mapCoins);
+    EXPECT_TRUE(got.mapSpeedGates);
     EXPECT_EQ(got.coins, (std::vector<engine::Vector3>{{1, 0, 2}, {3, 0, 4}}));
     ASSERT_EQ(got.checkGates.size(), 1u);
     EXPECT_EQ(got.checkGates[0].position, engine::Vector3(10, 0, 0));
@@ -74,10 +76,11 @@ TEST(LevelIncidentsTest, ABadIncidentNamesTheLevelAndTheField) {
     const BrokenIncident cases[] = {
         {"not an object", "level", R"([1, 2])", "levels[1] (mode 0 level 2).incidents: expected an object"},
         {"unknown list", "level", R"({"coin": [[0, 0, 0]]})",
-         "levels[1] (mode 0 level 2).incidents.coin: unknown incident (one of countdown, coins,"},
+         "levels[1] (mode 0 level 2).incidents.coin: unknown incident (one of countdown, mapCoins,"},
         {"countdown too long", "level", R"({"countdown": 11})",
          "levels[1] (mode 0 level 2).incidents.countdown: must be between 0 and 10"},
         {"countdown not a number", "level", R"({"countdown": "3"})", "incidents.countdown:"},
+        {"map coins not a flag", "level", R"({"mapCoins": 1})", "levels[1] (mode 0 level 2).incidents.mapCoins:"},
         {"coin not a point", "level", R"({"coins": [[0, 0, 0], [1, 2]]})",
          "levels[1] (mode 0 level 2).incidents.coins[1]: expected a point [x, y, z] of numbers, got [1,2]"},
         {"coins not a list", "level", R"({"coins": 5})", "levels[1] (mode 0 level 2).incidents.coins:"},
