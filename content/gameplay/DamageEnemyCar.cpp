@@ -30,7 +30,7 @@ constexpr engine::Color kGetawayPaint{0.55f, 0.05f, 0.07f, 1};
 constexpr engine::Color kEnemyMarker{0.95f, 0.15f, 0.1f, 1};
 constexpr float kBarWidth = 2.6f;
 constexpr float kBarHeight = 0.34f;
-constexpr float kBarAbove = 0.7f;  // metres over the roof
+constexpr float kBarAbove = 0.45f;  // metres over the roof
 constexpr float kCircleRadius = 35;
 constexpr int kCirclePoints = 8;
 constexpr float kCruiseSpeed = 55;  // km/h: catchable, but not a sitting duck
@@ -87,6 +87,7 @@ engine::GameObject& BuildEnemyCar(engine::World& world, engine::Transform& paren
             for (vehicle::WheelCollider* wheel : car.wheels)
                 traffic::BuildCivilianCarWheel(world, design, *wheel->transform().GetChild(0));
             car.controller->engineRunning = true;
+            car.controller->externalController = true;  // never the player's keys, even with its driver off
             car.controller->useNOS = false;
             car.controller->maxSpeed = 120;
             auto* driver = car.root->AddComponent<vehicle::AiCarController>();
