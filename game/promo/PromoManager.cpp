@@ -141,7 +141,7 @@ void PromoManager::Adopt(promo::PromoCatalogue catalogue, bool fromNetwork) {
 void PromoManager::FetchImages() {
     engine::Ref<PromoManager> self(this);
     for (const promo::PromoGame& game : catalogue_.games) {
-        if (game.image.empty()) continue;
+        if (game.image.empty() || fetchedImages_.count(game.image)) continue;
         net::NetServices::Of(world()).fetcher().Fetch(
             {game.image, connectTimeoutMs, totalTimeoutMs, static_cast<size_t>(maxImageBytes)},
             [self](net::HttpResponse response) {
@@ -156,6 +156,7 @@ void PromoManager::ImageArrived(net::HttpResponse response) {
         return;
     }
     if (!KeepImage(response.url, response.body, true)) return;
+    fetchedImages_.insert(response.url);
     std::string error;
     if (cache_.enabled() && !cache_.Write(promo::PromoCache::FileFor(response.url), response.body, error))
         Warn("picture", response.url, "not kept: " + error);

@@ -12,6 +12,7 @@
 // promo.json in the data folder ({"catalogue": ["https://..."]}).
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ private:
 
     promo::PromoCatalogue catalogue_ = promo::BuiltInCatalogue();
     std::map<std::string, promo::PromoImage> images_;  // by address
+    std::set<std::string> fetchedImages_;              // downloaded this run: not fetched again
     promo::PromoCache cache_;
     int version_ = 1;
     bool fetching_ = false;

@@ -165,6 +165,11 @@ TEST(PromoManagerTest, ShowsTheGoodCatalogueKeepsItThroughBadAnswersAndShowsTheK
         run.manager->catalogueAddresses = {server->Url("/good.json")};
         run.manager->Refresh();
         ASSERT_TRUE(run.RunUntil([&] { return run.headline() == "TEST GAMES" && run.picture(0); }));
+        ASSERT_TRUE(run.Settle());
+        const int requests = server->requests();
+        run.manager->Refresh();
+        ASSERT_TRUE(run.Settle());
+        EXPECT_EQ(server->requests(), requests + 1) << "a picture downloaded this run is not fetched again";
     }
     const std::string goneUrl = server->Url("/good.json");
     server.reset();
