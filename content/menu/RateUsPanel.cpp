@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "game/boot/PrefsManager.h"
 #include "game/frontend/PromoAdsRemove.h"
-#include "game/frontend/RateUsHandler.h"
 
 namespace content::menu {
 
@@ -17,7 +16,7 @@ void BuildRateUsPanel(const MenuBuild& build) {
     engine::GameObject& shade = window.parent()->gameObject();
     ui::MakeText(world, "Text", window, ui::At({0.5f, 1}, {0, -110}, {560, 40}), "Tap a star to rate the game.", 26,
                  palette::kInk);
-    RateUsHandler& handler = BuildRateUsStars(world, window, {0, 0}, shade);
+    BuildRateUsStars(world, window, {0, 0}, shade);
 
     engine::Button& store = ui::MakeButton(world, "RateOnStore", window, ui::At({0.5f, 0}, {-140, 40}, {250, 64}),
                                            "RATE ON STORE", palette::kGo, 22);
@@ -39,7 +38,6 @@ void BuildRateUsPanel(const MenuBuild& build) {
     auto& prompt = *world.CreateGameObject("RateUsPrompt").AddComponent<PromoAdsRemove>();
     prompt.isRateUs = PrefsManager::GetLevelLocking() > 1;
     prompt.RateUsPanel = &shade;
-    (void)handler;
 }
 
 }  // namespace content::menu
