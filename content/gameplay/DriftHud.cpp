@@ -27,7 +27,7 @@ constexpr int kSampleRate = 22050;
 constexpr Color kCard{0.03f, 0.05f, 0.1f, 0.62f};
 constexpr Color kGauge{1.0f, 0.45f, 0.1f, 1};
 constexpr float kResultSeconds = 0.6f;  // length of the end text's animation states
-constexpr int kResultFontSize = 56;
+constexpr int kResultFontSize = 50;
 
 std::shared_ptr<engine::AudioClip> Jingle(const char* name, std::initializer_list<int> semitones, float step,
                                           synth::Waveform waveform, float amplitude) {
@@ -71,7 +71,8 @@ void BuildGauge(engine::World& world, engine::Transform& canvas, DriftCanvasMana
 }
 
 void BuildResult(engine::World& world, engine::Transform& canvas, DriftCanvasManager& display) {
-    const ui::Place place = ui::At({0.5f, 0.5f}, {0, 150}, {460, 84});
+    // Between the objective line and the car, clear of both.
+    const ui::Place place = ui::At({0.5f, 0.5f}, {0, 78}, {420, 70});
     engine::GameObject& glow = Card(world, "DriftResultGlow", canvas, place);
     display.Effect = &glow;
     engine::Text& text = ui::MakeText(world, "DriftResult", canvas, place, "", kResultFontSize, palette::kAccent);
