@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "game/boot/SceneRefs.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/LevelProperties_KT.h"
 #include "game/gameplay/UiManagerObject_CV.h"
@@ -86,6 +87,9 @@ void DamagManager::GiveBackControls() {
     const bool levelGoesOn =
         !level || level->freemode || level->currentobjective < static_cast<int>(level->LevelObjective.size());
     if (!levelGoesOn) return;
+    // A player who got out meanwhile has the on-foot controls up.
+    if (const GameManager* game = GameManager::Instance.get(); game && game->TpsStatus != PlayerStatus::CarDriving)
+        return;
     if (UiManagerObject_CV* ui = UiManagerObject_CV::instance.get()) boot::SetActive(ui->controls, true);
     manager->StopPlayer = false;
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "game/gameplay/DamagManager.h"
 #include "game/gameplay/DamgeForAi.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/LevelProperties_KT.h"
 #include "game/gameplay/UiManagerObject_CV.h"
@@ -151,6 +152,18 @@ TEST(EnemyCarDamage, TheLastEnemyOfALevelLeavesTheControlsHidden) {
     EXPECT_TRUE(enemy.rig.panel("Complete").activeSelf());
     EXPECT_FALSE(enemy.controlsShown());
     EXPECT_TRUE(enemy.explosion->activeSelf());
+}
+
+TEST(EnemyCarDamage, APlayerWhoGotOutKeepsTheOnFootControls) {
+    EnemyRig enemy;
+    GameManager* game = nullptr;
+    enemy.rig.tw->Construct([&] { game = &enemy.rig.tw->Create<GameManager>("GameManager"); });
+    game->TpsStatus = PlayerStatus::CarDriving;
+    enemy.damage->Damage(200);
+    game->TpsStatus = PlayerStatus::ThirdPerson;
+    enemy.rig.tw.StepSeconds(1.5);
+    EXPECT_TRUE(enemy.explosion->activeSelf());
+    EXPECT_FALSE(enemy.controlsShown());
 }
 
 TEST(EnemyCarDamage, WithoutAnExplosionTheWreckStaysAndSlowsDown) {
