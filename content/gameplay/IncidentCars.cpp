@@ -7,6 +7,7 @@
 #include "content/gameplay/PoliceChase.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/gameplay/CarCollisionManager.h"
 #include "game/gameplay/DistanceCaculater.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/SpawnTemplate.h"
@@ -83,6 +84,7 @@ void BuildIncidentCars(const IncidentPlace& place, const levels::Incidents& inci
         vehicle::BuiltCar car =
             CivilianCar(place, "BaitCar" + std::to_string(i + 1), incidents.baitCars[i], static_cast<int>(i) * 2 + 1);
         car.root->SetTag("AiCar");
+        car.root->AddComponent<CarCollisionManager>()->isCarhit = true;
     }
     for (size_t i = 0; i < incidents.parkedCars.size(); ++i)
         CivilianCar(place, "ParkedCar" + std::to_string(i + 1), incidents.parkedCars[i], static_cast<int>(i) * 3 + 4);

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/SpawnTemplate.h"
-#include "platform/vehicle/VehicleController.h"
 
 PATROL_REFLECT(DistanceCaculater) {
     type.field("Distance", &DistanceCaculater::Distance);
@@ -21,8 +21,8 @@ void DistanceCaculater::Start() {
     if (!MyTransform) MyTransform = &transform();
     LevelManager_CV* manager = LevelManager_CV::instace.get();
     if (!manager) return;
-    vehicle::VehicleController* driven = manager->CurrentCar();
-    Player = driven ? &driven->gameObject() : manager->SelectedPlayer.get();
+    const GameManager* onFoot = GameManager::Instance.get();
+    Player = onFoot && onFoot->CurrentCar ? onFoot->CurrentCar.get() : manager->SelectedPlayer.get();
 }
 
 void DistanceCaculater::Update() {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -19,9 +20,20 @@ engine::GameObject& EnteredObject(const engine::Collider& collider) {
 }
 
 vehicle::VehicleController* DrivenCar() {
+    if (const GameManager* onFoot = GameManager::Instance.get()) {
+        if (onFoot->TpsStatus != PlayerStatus::CarDriving || !onFoot->CurrentCar) return nullptr;
+        return onFoot->CurrentCar->GetComponent<vehicle::VehicleController>();
+    }
     LevelManager_CV* manager = LevelManager_CV::instace.get();
     vehicle::VehicleController* car = manager ? manager->CurrentCar() : nullptr;
     return car && car->isActiveAndEnabled() ? car : nullptr;
+}
+
+vehicle::VehicleController* CarAtHand() {
+    if (const GameManager* onFoot = GameManager::Instance.get())
+        return onFoot->CurrentCar ? onFoot->CurrentCar->GetComponent<vehicle::VehicleController>() : nullptr;
+    LevelManager_CV* manager = LevelManager_CV::instace.get();
+    return manager ? manager->CurrentCar() : nullptr;
 }
 
 }  // namespace gameplay

@@ -21,7 +21,13 @@ bool EnteredTagged(const engine::Collider& collider, std::string_view tag);
 // its parts).
 engine::GameObject& EnteredObject(const engine::Collider& collider);
 
-// The car being driven now, or null while the player is on foot.
+// The car being driven now (the on-foot manager's CurrentCar while its status
+// is CarDriving), or null while the player is on foot. Without an on-foot
+// manager the level manager's car counts while its controller runs.
 vehicle::VehicleController* DrivenCar();
+
+// The on-foot manager's CurrentCar (kept after getting out), else the level
+// manager's car; null when there is neither.
+vehicle::VehicleController* CarAtHand();
 
 }  // namespace gameplay

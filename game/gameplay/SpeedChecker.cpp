@@ -8,6 +8,7 @@
 #include "game/boot/PrefsManager.h"
 #include "game/boot/SceneRefs.h"
 #include "game/gameplay/GameplayServices.h"
+#include "game/gameplay/IncidentTargets.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/UiManagerObject_CV.h"
 #include "platform/vehicle/VehicleDashboard.h"
@@ -57,9 +58,8 @@ engine::Task SpeedChecker::Reward() {
 }
 
 void SpeedChecker::TooSlow(float kmh) {
-    LevelManager_CV* manager = LevelManager_CV::instace.get();
     UiManagerObject_CV* hud = UiManagerObject_CV::instance.get();
-    if (!manager || !manager->CurrentCar() || !hud) return;
+    if (!gameplay::CarAtHand() || !hud) return;
     if (hud->SpeedText) hud->SpeedText->SetText(TooSlowText(kmh));
     boot::SetActive(hud->ToslowPenel, true);
     Invoke("offPAnel", kTooSlowSeconds);

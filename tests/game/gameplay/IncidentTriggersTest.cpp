@@ -21,6 +21,7 @@
 #include "game/gameplay/ChangeWheelTrafficToPlayer.h"
 #include "game/gameplay/DistanceCaculater.h"
 #include "game/gameplay/Forwater.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/RestPosion.h"
 #include "game/gameplay/SpawnTemplate.h"
@@ -209,6 +210,24 @@ TEST_F(Incidents, WaterLeavesOtherCarsAndAParkedCarAlone) {
     car->SetEnabled(false);  // the player got out
     water.OnTriggerEnter(*carCollider);
     EXPECT_EQ(car->transform().position(), Vector3(100, 0.6f, 0));
+}
+
+TEST_F(Incidents, WithTheOnFootManagerWaterActsOnlyWhileItsCarIsDriven) {
+    GameManager* onFoot = nullptr;
+    rig.tw->Construct([&] { onFoot = &rig.tw->Create<GameManager>("GameManager"); });
+    onFoot->CurrentCar = &car->gameObject();
+    auto& water = Trigger<Forwater>("Water", {100, 0, 0});
+    rig.manager->LastPosition = {5, 0.6f, 5};
+    car->ResetCar({100, 0.6f, 0}, engine::Quaternion{1, 0, 0, 0});
+
+    onFoot->TpsStatus = PlayerStatus::ThirdPerson;  // got out, the car rolled in
+    water.OnTriggerEnter(*carCollider);
+    EXPECT_EQ(car->transform().position(), Vector3(100, 0.6f, 0));
+
+    onFoot->TpsStatus = PlayerStatus::CarDriving;
+    water.OnTriggerEnter(*carCollider);
+    EXPECT_EQ(car->transform().position(), Vector3(5, 0.6f, 5));
+    GameManager::Instance = nullptr;
 }
 
 // --- Fail zones -----------------------------------------------------------------------------
