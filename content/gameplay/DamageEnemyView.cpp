@@ -37,6 +37,20 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void DamageEnemyView::LateUpdate() {
     const float share = healthBar ? healthBar->fillAmount() : 1;
+    if (share != shownShare_) {
+        shownShare_ = share;
+        ShowShare(share);
+    }
+    if (board) {
+        if (const engine::Camera* camera = engine::Camera::main()) {
+            const engine::Vector3 forward = camera->transform().forward();
+            board->SetRotation(engine::math::LookRotation(engine::Vector3{forward.x, 0, forward.z}));
+        }
+    }
+}
+
+// Moving the fill dirties its transform: done only when the amount changes.
+void DamageEnemyView::ShowShare(float share) {
     if (fill) {
         const engine::Vector3 scale = fill->localScale();
         fill->SetLocalScale({width * std::max(share, kMinimumScale), scale.y, scale.z});
@@ -45,12 +59,6 @@ void DamageEnemyView::LateUpdate() {
     }
     if (fillPaint)
         fillPaint->SetColor(share > 0.5f ? Mix(kHalf, kFull, (share - 0.5f) * 2) : Mix(kEmpty, kHalf, share * 2));
-    if (board) {
-        if (const engine::Camera* camera = engine::Camera::main()) {
-            const engine::Vector3 forward = camera->transform().forward();
-            board->SetRotation(engine::math::LookRotation(engine::Vector3{forward.x, 0, forward.z}));
-        }
-    }
     Show(smoke, share < kSmokeShare);
     Show(fire, share < kFireShare);
 }

@@ -30,6 +30,11 @@ class DamageEnemyView : public engine::Behaviour {
     float width = 2;  // metres of the full bar
 
     void LateUpdate() override;
+
+private:
+    void ShowShare(float share);
+
+    float shownShare_ = -1;
 };
 
 }  // namespace content::gameplay
