@@ -111,10 +111,10 @@ engine::GameObject& PartPanel(const Screen& s, engine::Transform& parts, const c
 engine::GameObject& Message(const Screen& s, engine::Transform& screen, const char* name, const std::string& text,
                             const engine::Color& color) {
     engine::GameObject& message =
-        ui::MakePanel(s.world, name, screen, ui::At({0.5f, 0}, {-220, 110}, {560, 96}), palette::kPanelRaised);
+        ui::MakePanel(s.world, name, screen, ui::At({0.5f, 0}, {-220, 60}, {660, 84}), palette::kPanelRaised);
     message.GetComponent<engine::Image>()->SetSprite("panel");
     message.GetComponent<engine::Image>()->SetRaycastTarget(false);
-    ui::MakeText(s.world, "Text", message.transform(), ui::Fill(8), text, 30, color);
+    ui::MakeText(s.world, "Text", message.transform(), ui::Fill(8), text, 28, color);
     message.AddComponent<DeactivateByTime>()->DeactivateTime = kMessageSeconds;
     message.SetActive(false);
     return message;
@@ -237,7 +237,7 @@ void BuildCustomiseScreen(const ScreensBuild& build, const garage::PoliceCarCata
     manager.successfullyPurchased =
         &Message(s, screen, "Purchased", "<b>Purchased!</b> It is yours on this car.", palette::kAccent);
     manager.insufficentCash =
-        &Message(s, screen, "NotEnoughCoins", "<b>Not enough coins.</b> Every part costs 1000.", palette::kDanger);
+        &Message(s, screen, "NotEnoughCoins", "<b>Not enough coins:</b> every part costs 1000.", palette::kDanger);
     WireGarage(s, garage, decalPanel);
 }
 
