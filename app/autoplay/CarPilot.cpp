@@ -11,7 +11,7 @@ namespace {
 constexpr float kCornerReached = 9;  // metres: the next corner takes over
 constexpr float kCruise = 32;        // m/s on a straight
 constexpr float kCornerSpeed = 10;   // m/s through a right angle
-constexpr float kBraking = 6;        // m/s² a car sheds without locking its wheels
+constexpr float kBraking = 4.5f;     // m/s² a car sheds without locking its wheels
 constexpr float kArrival = 12;       // m/s into the target
 constexpr float kStuckSpeed = 0.8f;  // m/s: below this with the gas down, the car is held
 constexpr float kStuckAfter = 1.5f;  // seconds
@@ -30,9 +30,10 @@ float AngleTo(const engine::Vector3& forward, const engine::Vector3& to) {
 
 }  // namespace
 
-void CarPilot::SetRoute(std::vector<engine::Vector3> route) {
+void CarPilot::SetRoute(std::vector<engine::Vector3> route, bool ram) {
     route_ = std::move(route);
     next_ = 0;
+    ram_ = ram;
 }
 
 PilotControls CarPilot::Steer(const engine::Vector3& position, const engine::Vector3& forward, float dt) {
@@ -73,7 +74,7 @@ PilotControls CarPilot::Steer(const engine::Vector3& position, const engine::Vec
             const float bend = std::abs(AngleTo(in, route_[i + 1] - route_[i]));
             allowed = kCruise - (kCruise - kCornerSpeed) * std::clamp(bend / 90.0f, 0.0f, 1.0f);
         } else {
-            allowed = kArrival;  // the target: through it, not past it
+            allowed = ram_ ? kCruise : kArrival;  // the target: through it, not past it
         }
         wanted = std::min(wanted, std::sqrt(allowed * allowed + 2 * kBraking * along));
         if (i + 1 < route_.size()) along += Flat(route_[i + 1] - route_[i]);

@@ -21,8 +21,9 @@ struct PilotControls {
 
 class CarPilot {
 public:
-    // A new way to follow (corners, the target last).
-    void SetRoute(std::vector<engine::Vector3> route);
+    // A new way to follow (corners, the target last). A rammed target is hit
+    // at speed rather than driven into gently.
+    void SetRoute(std::vector<engine::Vector3> route, bool ram = false);
     const std::vector<engine::Vector3>& route() const { return route_; }
     // The controls for this frame, from where the car is and where it faces.
     PilotControls Steer(const engine::Vector3& position, const engine::Vector3& forward, float dt);
@@ -31,6 +32,7 @@ public:
 private:
     std::vector<engine::Vector3> route_;
     size_t next_ = 0;
+    bool ram_ = false;
     engine::Vector3 last_{0};
     bool hasLast_ = false;
     float speed_ = 0;

@@ -6,10 +6,12 @@
 #include "app/autoplay/RoutePlanner.h"
 #include "content/levels/LevelCatalogue.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/boot/PrefsManager.h"
 #include "platform/adsdk/AdsPlatform.h"
+#include "platform/character/ThirdPersonCharacter.h"
 #include "platform/navigation/MapMarker.h"
 #include "platform/traffic/RoadNetwork.h"
 
@@ -19,6 +21,9 @@ namespace {
 constexpr const char* kMenuScene = "MenuScene_KT";
 constexpr const char* kGameplayScene = "GamePlay_KT";
 constexpr double kReplanEvery = 4;  // seconds: a route is planned again, in case the car left it
+constexpr const char* kHandleTag = "HandleTrigger";
+constexpr float kHandleReach = 3.2f;  // metres from a car's centre where its handle takes the character
+constexpr float kRamStraight = 60;    // metres from a car to ram, where the way to it is straight
 
 int LimitOf(const LevelChoice& choice) {
     for (const content::levels::LevelPlan& plan : content::levels::GameLevels().levels)
@@ -135,26 +140,66 @@ bool GameSession::ClickButtonIn(const std::string& panel, const std::string& nam
     return false;
 }
 
+bool GameSession::WalkOneFrame() {
+    character::ThirdPersonCharacter* walker = world_.FindObjectOfType<character::ThirdPersonCharacter>();
+    if (!walker) return false;  // not on foot
+    const engine::Vector3 at = walker->transform().position();
+    // The nearest car with a handle to take; the player's own car is one.
+    const engine::GameObject* car = nullptr;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (engine::GameObject* handle : world_.FindGameObjectsWithTag(kHandleTag)) {
+        const engine::Transform* body = handle->transform().parent();
+        if (!body || !handle->activeInHierarchy()) continue;
+        if (const float d = FlatDistance(body->position(), at); d < nearest) nearest = d, car = &body->gameObject();
+    }
+    PilotControls c;
+    if (car) {
+        engine::Vector3 to = car->transform().position() - at;
+        to.y = 0;
+        // The stick moves the character relative to the camera's heading.
+        engine::Vector3 forward = walker->cameraTransform ? walker->cameraTransform->forward() : engine::math::kForward;
+        forward.y = 0;
+        forward = glm::length(forward) > 1e-3f ? glm::normalize(forward) : engine::math::kForward;
+        const engine::Vector3 right = glm::cross(engine::math::kUp, forward);
+        if (glm::length(to) > 1e-3f) to = glm::normalize(to);
+        c.horizontal = glm::dot(to, right);
+        c.vertical = glm::dot(to, forward);
+        c.nitro = nearest > 6;  // run
+        // Beside it, E gets in: pressed, then let go, as a key is.
+        getInKey_ = nearest < kHandleReach && !getInKey_;
+    }
+    ApplyControls(world_, c);
+    engine::InputSystem::Of(world_).SetKey(engine::KeyCode::E, getInKey_);
+    return true;
+}
+
 void GameSession::DriveOneFrame() {
+    if (getInKey_) engine::InputSystem::Of(world_).SetKey(engine::KeyCode::E, getInKey_ = false);
     engine::GameObject* car = world_.FindWithTag("Player");
     if (!car) return ApplyControls(world_, {});
     const engine::Vector3 position = car->transform().position();
 
     // The current objective is the target marker the minimap shows; the nearest one when several show.
-    std::optional<engine::Vector3> target;
+    navigation::MapMarker* target = nullptr;
     float nearest = std::numeric_limits<float>::infinity();
     for (navigation::MapMarker* marker : world_.FindObjectsOfType<navigation::MapMarker>()) {
         if (marker->kind != navigation::MarkerKind::Target) continue;
-        const engine::Vector3 at = marker->transform().position();
-        if (const float d = FlatDistance(at, position); d < nearest) nearest = d, target = at;
+        if (const float d = FlatDistance(marker->transform().position(), position); d < nearest)
+            nearest = d, target = marker;
     }
     if (!target) return ApplyControls(world_, {});
+    const engine::Vector3 at = target->transform().position();
+    // A criminal's car is rammed: straight at it once near, the way replanned as it moves.
+    const bool ram = target->gameObject().CompareTag("AiCar");
     const double now = world_.time().unscaledTime;
-    if (!hasTarget_ || FlatDistance(*target, target_) > 1 || now >= replanAt_) {
-        pilot_.SetRoute(PlanRoute(world_.FindObjectOfType<traffic::RoadNetwork>(), position, *target));
-        target_ = *target;
+    if (ram && nearest < kRamStraight) {
+        pilot_.SetRoute({at}, true);
+        hasTarget_ = false;
+    } else if (!hasTarget_ || now >= replanAt_ || (!ram && FlatDistance(at, target_) > 1)) {
+        pilot_.SetRoute(PlanRoute(world_.FindObjectOfType<traffic::RoadNetwork>(), position, at), ram);
+        target_ = at;
         hasTarget_ = true;
-        replanAt_ = now + kReplanEvery;
+        replanAt_ = now + (ram ? 1.0 : kReplanEvery);
     }
     const PilotControls pc = pilot_.Steer(position, car->transform().forward(), world_.time().deltaTime);
     ApplyControls(world_, pc);
@@ -186,7 +231,7 @@ LevelOutcome GameSession::Play(const LevelChoice& choice, const std::optional<Le
     const double giveUp = start + outcome.limit + 60;
     std::string result;
     while (result.empty() && world_.time().unscaledTime < giveUp) {
-        DriveOneFrame();
+        if (!WalkOneFrame()) DriveOneFrame();
         Frames(1);
         result = ResultShown();
     }

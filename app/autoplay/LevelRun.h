@@ -34,6 +34,8 @@ private:
     // A full-screen advert is closed as a player closes it, once it can be.
     void DismissAdverts();
     void DismissPrompts();
+    // On foot, walks to the nearest car's handle and gets in; false when not on foot.
+    bool WalkOneFrame();
     void DriveOneFrame();
     // "Complete" or "Fail" when its panel shows, else empty.
     std::string ResultShown() const;
@@ -48,6 +50,7 @@ private:
     int levelHandle_ = 0;                     // the gameplay scene's load that was last played
     std::optional<LevelChoice> pendingNext_;  // Next was pressed for this level
     std::string failure_;
+    bool getInKey_ = false;
 };
 
 }  // namespace autoplay
