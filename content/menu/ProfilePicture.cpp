@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/menu/ProfilePictureView.h"
 #include "content/ui/UiBuilders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -71,12 +72,18 @@ void BuildProfilePicture(const MenuBuild& build) {
                                               ui::At({0.5f, 1}, {x, -52 - 112 * static_cast<float>(row)}, {100, 100}),
                                               "", kPictures[i].backdrop);
         ui::MakeIcon(world, "Icon", pick.transform(), ui::Fill(12), kPictures[i].sprite, Color::White());
+        // An underline, like the store's tabs.
+        engine::GameObject& chosen =
+            ui::MakeIcon(world, "Chosen", pick.transform(), ui::At({0.5f, 0}, {0, -10}, {84, 6}), "", palette::kAccent)
+                .gameObject();
+        chosen.SetActive(false);
         ui::BindCall(pick, pickerObject, "ButtonSelection", "SelectButton", engine::Value(static_cast<int>(i)));
         picker.buttons.emplace_back(&pick);
         picker.sprites.emplace_back(kPictures[i].sprite);
     }
     list.SetActive(false);
     picker.SCROLpanel = &list;
+    list.AddComponent<ProfilePictureView>()->picker = &picker;
 
     engine::Button& close =
         ui::MakeButton(world, "Close", window, ui::At({0.5f, 0}, {0, 28}, {240, 60}), "DONE", palette::kQuiet);

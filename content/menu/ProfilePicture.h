@@ -7,7 +7,8 @@
 // Object paths:
 //   Canvas/Profile                                      the badge, opens the window
 //   Canvas/ProfilePicture/Window/{Picture,Change,Close}
-//   Canvas/ProfilePicture/Window/Pictures/Picture<0..4>  the list (hidden until Change)
+//   Canvas/ProfilePicture/Window/Pictures/Picture<0..4>  the list (hidden until Change);
+//                                                        child "Chosen" marks the kept one
 
 #include "content/menu/MenuPanels.h"
 

@@ -72,10 +72,14 @@ TEST_F(MenuSceneTest, ThePickedProfilePictureShowsOnTheBadgeAndInTheGarageAfterA
     EXPECT_FALSE(Shown(window + "/Pictures"));
     ASSERT_EQ(Click(window + "/Change"), "");
     ASSERT_TRUE(Shown(window + "/Pictures"));
+    EXPECT_TRUE(Shown(window + "/Pictures/Picture0/Chosen")) << "the kept picture is marked";
     ASSERT_EQ(Click(window + "/Pictures/Picture3"), "");
     EXPECT_FALSE(Shown(window + "/Pictures"));
     EXPECT_EQ(sprite(window + "/Picture"), "avatar_coin");
     EXPECT_EQ(sprite("Canvas/Profile/Picture"), "avatar_coin");
+    Click(window + "/Change");
+    EXPECT_TRUE(Shown(window + "/Pictures/Picture3/Chosen"));
+    EXPECT_FALSE(Shown(window + "/Pictures/Picture0/Chosen"));
     EXPECT_EQ(Click(window + "/Close"), "");
     EXPECT_FALSE(Shown(kWindow));
 
