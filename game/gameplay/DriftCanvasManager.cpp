@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/boot/PrefsManager.h"
 #include "game/boot/SceneRefs.h"
+#include "game/effects/Utils.h"
 #include "game/gameplay/AutoDesactive.h"
-#include "game/gameplay/Utils.h"
 
 PATROL_REFLECT(DriftCanvasManager) {
     type.staticField("COINS", &DriftCanvasManager::COINS);

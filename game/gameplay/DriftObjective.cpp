@@ -4,9 +4,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/effects/Utils.h"
 #include "game/gameplay/DriftPhysics.h"
 #include "game/gameplay/LevelManager_CV.h"
-#include "game/gameplay/Utils.h"
 
 PATROL_REFLECT(DriftObjective) {
     type.field("objectiveText", &DriftObjective::objectiveText);

@@ -16,9 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/boot/PrefsManager.h"
+#include "game/effects/Utils.h"
 #include "game/gameplay/DriftCanvasManager.h"
 #include "game/gameplay/DriftPhysics.h"
-#include "game/gameplay/Utils.h"
 #include "support/TempDir.h"
 
 namespace gameplay_test {
