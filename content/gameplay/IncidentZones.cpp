@@ -151,16 +151,24 @@ void BuildGates(const IncidentPlace& place, const levels::Incidents& incidents) 
 
 namespace {
 
-// A red, see-through slab on the ground with a glowing post at each corner.
+// A red, see-through slab on the ground fenced by glowing posts and a
+// red-and-white tape at waist height, so it reads as "keep out" from afar.
 void FailLook(const IncidentPlace& place, engine::GameObject& zone, const Vector3& size) {
-    const auto slab = SeeThrough("Fail zone", {kFailRed.r, kFailRed.g, kFailRed.b, 0.35f}, true);
+    const auto slab = SeeThrough("Fail zone", {kFailRed.r, kFailRed.g, kFailRed.b, 0.55f}, true);
     const auto post = Paint("Fail post", kFailRed, true);
-    Solid(place.world, "Slab", engine::shapes::Box(), slab, {{0, 0.06f, 0}, {}, {size.x, 0.08f, size.z}},
-          &zone.transform());
+    const auto tape = Paint("Fail tape", {0.98f, 0.96f, 0.94f, 1}, true);
+    const auto box = engine::shapes::Box();
+    Solid(place.world, "Slab", box, slab, {{0, 0.06f, 0}, {}, {size.x, 0.08f, size.z}}, &zone.transform());
     for (float sx : {-0.5f, 0.5f})
         for (float sz : {-0.5f, 0.5f})
             Solid(place.world, "Post", engine::shapes::Cylinder(0.25f, 3, 12), post,
                   {{sx * size.x, 1.5f, sz * size.z}, {}, {1, 1, 1}}, &zone.transform());
+    for (float side : {-0.5f, 0.5f}) {
+        Solid(place.world, "Tape", box, side < 0 ? tape : post, {{side * size.x, 1.2f, 0}, {}, {0.08f, 0.25f, size.z}},
+              &zone.transform());
+        Solid(place.world, "Tape", box, side < 0 ? post : tape, {{0, 1.2f, side * size.z}, {}, {size.x, 0.25f, 0.08f}},
+              &zone.transform());
+    }
 }
 
 // A blue surface a little above the ground, so the car drives into it.
@@ -234,15 +242,20 @@ void BuildProps(const IncidentPlace& place, const levels::Incidents& incidents) 
     }
 }
 
+// Below the objective panel and above the speed read-out: the count runs
+// while the objective is still on screen.
+constexpr float kCountdownRise = -178;
+
 void BuildCountdown(engine::World& world, const levels::Incidents& incidents, UiManagerObject_CV& hud) {
     if (incidents.countdown <= 0) return;
     engine::Transform* parent = hud.ObjectivePannel ? hud.ObjectivePannel->transform().parent() : nullptr;
     engine::Transform& layer = parent ? *parent : hud.transform();
-    engine::Image& disc = ui::MakeIcon(world, "CountImage", layer, ui::At({0.5f, 0.5f}, {0, 150}, {170, 170}), "",
-                                       {0.05f, 0.08f, 0.14f, 0.75f});
+    engine::Image& disc =
+        ui::MakeIcon(world, "CountImage", layer, ui::At({0.5f, 0.5f}, {0, kCountdownRise}, {130, 130}), "",
+                     {0.05f, 0.08f, 0.14f, 0.75f});
     disc.gameObject().SetActive(false);
-    engine::Text& text = ui::MakeText(world, "CountText", layer, ui::At({0.5f, 0.5f}, {0, 150}, {320, 170}), "", 96,
-                                      ui::palette::kAccent);
+    engine::Text& text = ui::MakeText(world, "CountText", layer, ui::At({0.5f, 0.5f}, {0, kCountdownRise}, {260, 130}),
+                                      "", 80, ui::palette::kAccent);
     auto& object = world.CreateGameObject("StartCountdown", &layer);
     auto* countdown = object.AddComponent<Countdownforrace>();
     countdown->countdown = incidents.countdown;
