@@ -66,7 +66,6 @@ bool HttpFetcher::IsWebAddress(const std::string& url) {
 }
 
 HttpFetcher::HttpFetcher(engine::MainThreadQueue& mainThread) : mainThread_(mainThread) {
-    InitialiseCurlOnce();
     worker_ = std::thread([this] { Run(); });
 }
 
@@ -101,6 +100,8 @@ size_t HttpFetcher::pending() const {
 }
 
 void HttpFetcher::Run() {
+    // The TLS library's start-up is slow: it happens here, not in a frame.
+    InitialiseCurlOnce();
     for (;;) {
         Job job;
         {

@@ -139,6 +139,7 @@ TEST(PromoManagerTest, ShowsTheGoodCatalogueKeepsItThroughBadAnswersAndShowsTheK
         EXPECT_EQ(run.picture(0)->rgba[0], 200);
         EXPECT_EQ(run.picture(1), nullptr) << "a game without a picture keeps its placeholder";
 
+        run.slowestFrameMs = 0;
         for (const char* path : {"/bad.json", "/huge.json", "/stall.json", "/missing.json"}) {
             SCOPED_TRACE(path);
             run.tw.TakeLog();
