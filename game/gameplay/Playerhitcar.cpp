@@ -133,10 +133,14 @@ void Playerhitcar::UpdateHealthUI() {
     if (ui->baseImage) ui->baseImage->SetColor(state);
 }
 
+// Routines resume after the frame's Update, so the red written here would
+// show until the next frame's refresh; refreshing at once keeps the
+// indicators on their threshold colours, as every other frame shows them.
 engine::Routine Playerhitcar::ResetUIColorAfter(float delay) {
     co_await engine::WaitForSeconds{delay};
     carHit = false;
     ChangeUIColor(engine::Color::Red());
+    UpdateHealthUI();
 }
 
 void Playerhitcar::ChangeUIColor(engine::Color value) {

@@ -112,13 +112,17 @@ TEST(PlayerCarDamage, HealthAfterCollisions) {
     }
 }
 
-TEST(PlayerCarDamage, TheHitFlagClearsHalfASecondAfterTheLastHit) {
+TEST(PlayerCarDamage, TheHitFlagClearsHalfASecondAfterTheLastHitAndOnlyThresholdColoursShow) {
     PlayerCarRig car;
     car.Collide(1);
     EXPECT_TRUE(car.health->hit());
-    car.rig.tw.Step(20);
-    EXPECT_TRUE(car.health->hit());
-    car.rig.tw.Step(10);
+    for (int frame = 0; frame < 60; ++frame) {
+        car.rig.tw.Step();
+        EXPECT_EQ(car.ui().Carimage->color(), Color::Green()) << "frame " << frame;
+        if (frame == 20) {
+            EXPECT_TRUE(car.health->hit());
+        }
+    }
     EXPECT_FALSE(car.health->hit());
 }
 
