@@ -1,18 +1,22 @@
 #include "app/autoplay/Autoplay.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/autoplay/LevelRun.h"
 #include "app/window/GameWorld.h"
 #include "content/levels/LevelCatalogue.h"
 #include "game/boot/PrefsManager.h"
+#include "platform/adsdk/AdsPlatform.h"
 
 namespace autoplay {
 namespace {
@@ -55,6 +59,61 @@ double Percentile(std::vector<double> values, double p) {
     const auto k = static_cast<size_t>(p * static_cast<double>(values.size() - 1));
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values.end());
     return values[k];
+}
+
+// Resident memory now, in kB.
+long ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Each network's full-screen formats fill or not and open or fail to, at random.
+void ShuffleAdverts(engine::World& world, std::mt19937& rng) {
+    std::bernoulli_distribution fills(0.7), failsToOpen(0.15);
+    for (const adsdk::Network network : {adsdk::Network::Main, adsdk::Network::Second})
+        for (const adsdk::AdFormat format : {adsdk::AdFormat::Interstitial, adsdk::AdFormat::Rewarded,
+                                             adsdk::AdFormat::RewardedInterstitial, adsdk::AdFormat::AppOpen}) {
+            adsdk::BehaviourChange change;
+            change.fill = fills(rng) ? adsdk::FillMode::Fill : adsdk::FillMode::NoFill;
+            change.openFails = failsToOpen(rng);
+            adsdk::AdsPlatform::Of(world).Configure(network, format, change);
+        }
+}
+
+// Memory may settle over the first levels (caches, pools); after them it must hold.
+constexpr int kSettlingLevels = 3;
+constexpr long kGrowthAllowanceKb = 16 * 1024;
+
+void Soak(const AutoplayOptions& options, engine::World& world, GameSession& session, AutoplayReport& report) {
+    std::mt19937 rng(options.seed);
+    session.PlayAtRandom(options.seed);
+    world.log().SetCapture(true);
+    world.log().Take();
+    const auto& levels = content::levels::GameLevels().levels;
+    long settled = 0;
+    for (int i = 0; i < options.soakLevels && report.failure.empty(); ++i) {
+        ShuffleAdverts(world, rng);
+        LevelChoice choice;
+        if (session.started()) {
+            choice = *session.started();
+        } else {
+            const auto& plan = levels[std::uniform_int_distribution<size_t>(0, levels.size() - 1)(rng)];
+            choice = {plan.levelMode, plan.level};
+        }
+        report.levels.push_back(session.Play(choice, std::nullopt));
+        if (!session.failure().empty()) report.failure = session.failure();
+        for (const engine::LogLine& line : world.log().Take())
+            if (line.level == engine::LogLevel::Error && report.failure.empty())
+                report.failure = "error line after mode " + std::to_string(choice.mode) + " level " +
+                                 std::to_string(choice.level) + ": " + line.text;
+        if (i + 1 == kSettlingLevels) settled = ResidentKb();
+    }
+    const long now = ResidentKb();
+    if (settled > 0 && now > settled + kGrowthAllowanceKb && report.failure.empty())
+        report.failure = "resident memory grew from " + std::to_string(settled / 1024) + " MB after the first " +
+                         std::to_string(kSettlingLevels) + " levels to " + std::to_string(now / 1024) + " MB";
 }
 
 }  // namespace
@@ -109,14 +168,18 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     });
 
-    const std::vector<LevelChoice> levels = options.levels.empty() ? EveryLevel() : options.levels;
-    for (int run = 0; run < options.runs; ++run)
-        for (size_t i = 0; i < levels.size(); ++i) {
-            const LevelChoice& choice = levels[i];
-            const std::optional<LevelChoice> next = i + 1 < levels.size() ? std::optional(levels[i + 1]) : std::nullopt;
-            report.levels.push_back(session.Play(choice, next));
-            if (!session.failure().empty() && report.failure.empty()) report.failure = session.failure();
-        }
+    if (options.soakLevels > 0) {
+        Soak(options, *world, session, report);
+    } else {
+        const std::vector<LevelChoice> levels = options.levels.empty() ? EveryLevel() : options.levels;
+        for (int run = 0; run < options.runs; ++run)
+            for (size_t i = 0; i < levels.size(); ++i) {
+                const std::optional<LevelChoice> next =
+                    i + 1 < levels.size() ? std::optional(levels[i + 1]) : std::nullopt;
+                report.levels.push_back(session.Play(levels[i], next));
+                if (!session.failure().empty() && report.failure.empty()) report.failure = session.failure();
+            }
+    }
     world->Quit();
 
     report.cpuSeconds = CpuSeconds() - cpuStart;

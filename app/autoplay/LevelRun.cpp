@@ -105,9 +105,28 @@ bool GameSession::OpenFromMenu(const LevelChoice& choice) {
     return Call("PlayerSelection_KT", "SetLevelValue", choice.level);
 }
 
+void GameSession::PlayAtRandom(uint32_t seed) {
+    random_ = true;
+    rng_.seed(seed);
+}
+
+void GameSession::MaybePauseTheApplication() {
+    // About once a minute of play, the phone goes to the background for a moment.
+    if (!random_ || std::uniform_int_distribution<int>(0, 3600)(rng_) != 0) return;
+    world_.SetApplicationPaused(true);
+    for (int i = std::uniform_int_distribution<int>(1, 120)(rng_); i > 0; --i) frame_();
+    world_.SetApplicationPaused(false);
+}
+
 void GameSession::DismissAdverts() {
     adsdk::AdsPlatform& ads = adsdk::AdsPlatform::Of(world_);
     if (!ads.FullScreen()) return;
+    if (random_) {
+        const adsdk::PlayerAction actions[] = {adsdk::PlayerAction::Close, adsdk::PlayerAction::Complete,
+                                               adsdk::PlayerAction::Skip};
+        ads.ActOnFullScreen(actions[std::uniform_int_distribution<size_t>(0, 2)(rng_)]);
+        return;
+    }
     // A rewarded advert is watched to its end; any other is closed as soon as it lets itself be.
     if (ads.ActOnFullScreen(adsdk::PlayerAction::Complete).empty()) return;
     ads.ActOnFullScreen(adsdk::PlayerAction::Close);
@@ -142,7 +161,7 @@ bool GameSession::ClickButtonIn(const std::string& panel, const std::string& nam
 
 bool GameSession::WalkOneFrame() {
     character::ThirdPersonCharacter* walker = world_.FindObjectOfType<character::ThirdPersonCharacter>();
-    if (!walker) return false;  // not on foot
+    if (!walker || !walker->readPlayerInput) return false;  // not on foot: the keys drive the car
     const engine::Vector3 at = walker->transform().position();
     // The nearest car with a handle to take; the player's own car is one.
     const engine::GameObject* car = nullptr;
@@ -205,6 +224,34 @@ void GameSession::DriveOneFrame() {
     ApplyControls(world_, pc);
 }
 
+void GameSession::Leave(const LevelChoice& choice, const std::string& result, const std::optional<LevelChoice>& next) {
+    const LevelChoice following{choice.mode, choice.level + 1};
+    const bool nextExists = LimitOf(following) > 0;
+    if (random_ && !result.empty()) {
+        const int pick = std::uniform_int_distribution<int>(0, 2)(rng_);
+        if (pick == 0 && result == "Complete" && nextExists && ClickButtonIn(result, "Next")) {
+            pendingNext_ = following;
+        } else if (pick == 1 && ClickButtonIn(result, "Restart")) {
+            pendingNext_ = choice;
+        } else {
+            ClickButtonIn(result, "Home");
+        }
+        return;
+    }
+    if (result == "Complete" && next && next->mode == following.mode && next->level == following.level &&
+        ClickButtonIn("Complete", "Next")) {
+        pendingNext_ = next;
+    } else if (!result.empty()) {
+        ClickButtonIn(result, "Home");
+    } else {
+        // No result in time: the pause menu's way home.
+        for (engine::Button* button : world_.FindObjectsOfType<engine::Button>())
+            if (button->name() == "PauseButton") engine::EventSystem::Of(world_).Click(button->gameObject());
+        frame_();
+        ClickButtonIn("Pause", "Home");
+    }
+}
+
 LevelOutcome GameSession::Play(const LevelChoice& choice, const std::optional<LevelChoice>& next) {
     LevelOutcome outcome;
     outcome.choice = choice;
@@ -232,6 +279,7 @@ LevelOutcome GameSession::Play(const LevelChoice& choice, const std::optional<Le
     std::string result;
     while (result.empty() && world_.time().unscaledTime < giveUp) {
         if (!WalkOneFrame()) DriveOneFrame();
+        MaybePauseTheApplication();
         Frames(1);
         result = ResultShown();
     }
@@ -241,18 +289,7 @@ LevelOutcome GameSession::Play(const LevelChoice& choice, const std::optional<Le
     Frames(180);  // the money counter credits the reward
     outcome.coins = PrefsManager::GetCoinsValue() - coinsBefore;
 
-    if (outcome.won && next && next->mode == choice.mode && next->level == choice.level + 1 &&
-        ClickButtonIn("Complete", "Next")) {
-        pendingNext_ = next;
-    } else if (!result.empty()) {
-        ClickButtonIn(result, "Home");
-    } else {
-        // No result in time: the pause menu's way home.
-        for (engine::Button* button : world_.FindObjectsOfType<engine::Button>())
-            if (button->name() == "PauseButton") engine::EventSystem::Of(world_).Click(button->gameObject());
-        frame_();
-        ClickButtonIn("Pause", "Home");
-    }
+    Leave(choice, result, next);
     return outcome;
 }
 

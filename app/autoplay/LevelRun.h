@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "app/autoplay/Autoplay.h"
@@ -19,6 +20,12 @@ public:
     // Plays `choice` and leaves its result panel: through Next when `next` is
     // the level that follows it in the same mode and it was won, to the menu otherwise.
     LevelOutcome Play(const LevelChoice& choice, const std::optional<LevelChoice>& next);
+    // Soak play from now on: adverts are closed, completed or skipped at
+    // random, the application is paused and resumed at random moments, and a
+    // result panel is left through a random one of its buttons.
+    void PlayAtRandom(uint32_t seed);
+    // The level a result button already started (Next, Restart), if any.
+    const std::optional<LevelChoice>& started() const { return pendingNext_; }
     // What kept the pilot itself from playing a level; empty while nothing did.
     const std::string& failure() const { return failure_; }
 
@@ -40,6 +47,8 @@ private:
     // "Complete" or "Fail" when its panel shows, else empty.
     std::string ResultShown() const;
     bool ClickButtonIn(const std::string& panel, const std::string& button);
+    void Leave(const LevelChoice& choice, const std::string& result, const std::optional<LevelChoice>& next);
+    void MaybePauseTheApplication();
 
     engine::World& world_;
     std::function<void()> frame_;
@@ -51,6 +60,8 @@ private:
     std::optional<LevelChoice> pendingNext_;  // Next was pressed for this level
     std::string failure_;
     bool getInKey_ = false;
+    bool random_ = false;
+    std::mt19937 rng_;
 };
 
 }  // namespace autoplay

@@ -113,5 +113,17 @@ TEST(Autoplay, WinsTheFirstLevelFromAFreshStore) {
     EXPECT_NE(out.str().find("won 1 of 1 levels"), std::string::npos) << out.str();
 }
 
+// A short soak: random levels, advert outcomes, pauses and result buttons,
+// with no error line in the log and the pilot never stuck outside a level.
+TEST(Autoplay, ShortSoakPlaysItsLevelsWithoutAnErrorLine) {
+    autoplay::AutoplayOptions options;
+    options.soakLevels = 3;
+    options.seed = 3;
+    const autoplay::AutoplayReport report = autoplay::RunAutoplay(options);
+    EXPECT_TRUE(report.failure.empty()) << report.failure;
+    EXPECT_EQ(report.levels.size(), 3u);
+    for (const autoplay::LevelOutcome& level : report.levels) EXPECT_GT(level.limit, 0);
+}
+
 }  // namespace
 }  // namespace autoplay_test
