@@ -19,6 +19,7 @@
 #include "game/gameplay/Countdownforrace.h"
 #include "game/gameplay/DistanceCaculater.h"
 #include "game/gameplay/Forwater.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/RestPosion.h"
 #include "game/gameplay/SpawnTemplate.h"
@@ -172,7 +173,9 @@ TEST_F(IncidentScene, EachModeHasItsOwnMix) {
 
 TEST_F(IncidentScene, InTheChaseRoamASpawnerSendsOnePursuerWhenThePlayerComesNear) {
     LoadRoam("chase");
+    ASSERT_TRUE(LevelManager_CV::instace);
     const LevelManager_CV& manager = *LevelManager_CV::instace;
+    ASSERT_TRUE(manager.SelectedPlayer && manager.PoliceCarAi && manager.AiFolder);
     ASSERT_NE(manager.PoliceCarAi->GetComponent<SpawnTemplate>(), nullptr);
     EXPECT_FALSE(manager.FirstCar);  // the pursuit runs from the start
     const size_t before = manager.AiFolder->childCount();
@@ -200,11 +203,21 @@ TEST_F(IncidentScene, InTheChaseRoamASpawnerSendsOnePursuerWhenThePlayerComesNea
 
 TEST_F(IncidentScene, DrivingIntoTheCityPondPutsTheCarBackAtTheLastResetPoint) {
     LoadRoam("city");
+    ASSERT_TRUE(LevelManager_CV::instace);
     LevelManager_CV& manager = *LevelManager_CV::instace;
+    ASSERT_TRUE(manager.SelectedPlayer);
+    // Where the level starts on foot, the player gets into the chosen car first.
+    if (GameManager* onFoot = GameManager::Instance.get()) {
+        onFoot->CurrentCar = manager.SelectedPlayer;
+        onFoot->GetInVehicle();
+        tw.StepSeconds(0.6);  // past the blank image
+    }
     auto* car = manager.SelectedPlayer->GetComponent<vehicle::VehicleController>();
+    ASSERT_NE(car, nullptr);
     const Vector3 start = car->transform().position();
     EXPECT_NEAR(engine::math::Distance(manager.LastPosition, start), 0, 1.0f);  // the start's reset point
 
+    ASSERT_NE(tw->Find("Incidents"), nullptr);
     engine::GameObject* pond = nullptr;
     for (engine::Transform* child : root().children())
         if (child->gameObject().GetComponent<Forwater>()) pond = &child->gameObject();
