@@ -50,8 +50,11 @@ void Playerhitcar::Start() {
     if (damgePart* ui = Indicators()) boot::SetActive(ui->repaiirebutton, false);
 }
 
+// Parked cars carry health too; the HUD shows the car in use.
 void Playerhitcar::Update() {
     if (carHit) ResetUIColor(kHitFlashSeconds);
+    const LevelManager_CV* manager = LevelManager_CV::instace.get();
+    if (manager && manager->SelectedPlayer && manager->SelectedPlayer.get() != &gameObject()) return;
     UpdateHealthUI();
 }
 

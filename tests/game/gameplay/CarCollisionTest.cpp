@@ -30,9 +30,10 @@ namespace {
 using engine::Vector3;
 
 // A car with crash sounds, health and a follow camera, 30 m from a wall,
-// and the walking switch holding `status`.
+// the walking switch holding `status`, and unless `inUse` a level manager
+// whose car in use is another one.
 struct WallRig {
-    explicit WallRig(PlayerStatus status, bool takedamege) {
+    WallRig(PlayerStatus status, bool takedamege, bool inUse) {
         tw->Construct([&] {
             auto& ground = tw->CreateGameObject("Ground");
             ground.transform().SetPosition({0, -0.5f, 0});
@@ -43,6 +44,7 @@ struct WallRig {
             game = &tw->Create<GameManager>("GameManager");
             game->TpsStatus = status;
             camera = &tw->Create<vehicle::VehicleCamera>("VehicleCamera");
+            if (!inUse) tw->Create<LevelManager_CV>("LevelManager").SelectedPlayer = &tw->CreateGameObject("OtherCar");
         });
         car = vehicle::BuildCar(tw.world(), "Car", {0, 0.6f, 0}, engine::Quaternion{1, 0, 0, 0}, {},
                                 [&](vehicle::BuiltCar& c) {
@@ -85,15 +87,17 @@ TEST(CollisionStep, ARealCarRammingAWall) {
         const char* name;
         PlayerStatus status;
         bool takedamege;
+        bool inUse;
         bool sounds, damaged, shaken;
     };
     for (const Case& c : {
-             Case{"on foot", PlayerStatus::ThirdPerson, true, false, false, false},
-             Case{"driving without the damage flag", PlayerStatus::CarDriving, false, true, false, false},
-             Case{"driving with it", PlayerStatus::CarDriving, true, true, true, true},
+             Case{"on foot", PlayerStatus::ThirdPerson, true, true, false, false, false},
+             Case{"driving without the damage flag", PlayerStatus::CarDriving, false, true, true, false, false},
+             Case{"driving with it", PlayerStatus::CarDriving, true, true, true, true, true},
+             Case{"a car not in use while another is driven", PlayerStatus::CarDriving, true, false, true, false, true},
          }) {
         SCOPED_TRACE(c.name);
-        WallRig rig(c.status, c.takedamege);
+        WallRig rig(c.status, c.takedamege, c.inUse);
         const float shake = rig.RamTheWall();
         EXPECT_GT(rig.car.root->transform().position().z, 25) << "the car reached the wall";
         EXPECT_EQ(rig.sounds > 0, c.sounds);
