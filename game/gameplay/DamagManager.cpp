@@ -7,6 +7,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/LevelProperties_KT.h"
+#include "game/gameplay/SpawnTemplate.h"
 #include "game/gameplay/UiManagerObject_CV.h"
 #include "platform/vehicle/AiCarController.h"
 #include "platform/vehicle/VehicleController.h"
@@ -70,13 +71,20 @@ void DamagManager::Death() {
     }
 }
 
-// The explosion is a scene object of its own, outside the car, so it
-// outlives the car's removal.
+// A template that can be copied (it carries a SpawnTemplate) is copied, so
+// one explosion serves many cars; any other object is the car's own
+// explosion, kept outside the car so it outlives the car's removal, and is
+// moved into place and shown.
 void DamagManager::ExplodeNow() {
     if (isDeath) GiveBackControls();
     if (!InstialteCar) return;
-    InstialteCar->transform().SetPositionAndRotation(transform().position(), transform().rotation());
-    InstialteCar->SetActive(true);
+    const SpawnTemplate* copyable = InstialteCar->GetComponent<SpawnTemplate>();
+    if (copyable && copyable->prefab) {
+        world().Instantiate(copyable->prefab, transform().position(), transform().rotation());
+    } else {
+        InstialteCar->transform().SetPositionAndRotation(transform().position(), transform().rotation());
+        InstialteCar->SetActive(true);
+    }
     world().Destroy(&gameObject(), kRemoveDelay);
 }
 

@@ -17,6 +17,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/LevelProperties_KT.h"
+#include "game/gameplay/SpawnTemplate.h"
 #include "game/gameplay/UiManagerObject_CV.h"
 
 namespace gameplay_test {
@@ -164,6 +165,18 @@ TEST(EnemyCarDamage, APlayerWhoGotOutKeepsTheOnFootControls) {
     enemy.rig.tw.StepSeconds(1.5);
     EXPECT_TRUE(enemy.explosion->activeSelf());
     EXPECT_FALSE(enemy.controlsShown());
+}
+
+TEST(EnemyCarDamage, ACopyableExplosionIsCopiedWhereTheCarStood) {
+    EnemyRig enemy;
+    enemy.explosion->AddComponent<SpawnTemplate>()->prefab = {
+        "Blast", [](engine::World& w) -> engine::GameObject& { return w.CreateGameObject("Blast"); }};
+    enemy.damage->Damage(200);
+    enemy.rig.tw.StepSeconds(1.1);
+    const engine::GameObject* blast = enemy.rig.tw->Find("Blast");
+    ASSERT_NE(blast, nullptr);
+    EXPECT_EQ(blast->transform().position(), (engine::Vector3{12, 0, 40}));
+    EXPECT_FALSE(enemy.explosion->activeSelf()) << "the template itself stays put";
 }
 
 TEST(EnemyCarDamage, WithoutAnExplosionTheWreckStaysAndSlowsDown) {
