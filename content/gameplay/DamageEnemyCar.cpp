@@ -84,8 +84,10 @@ engine::GameObject& BuildEnemyCar(engine::World& world, engine::Transform& paren
             car.root->SetActive(false);
             car.root->transform().SetParent(&parent, true);
             traffic::BuildCivilianCarBody(world, look, car.chassis->transform());
-            for (vehicle::WheelCollider* wheel : car.wheels)
+            for (vehicle::WheelCollider* wheel : car.wheels) {
+                wheel->friction *= options.grip;
                 traffic::BuildCivilianCarWheel(world, design, *wheel->transform().GetChild(0));
+            }
             car.controller->engineRunning = true;
             car.controller->externalController = true;  // never the player's keys, even with its driver off
             car.controller->useNOS = false;

@@ -27,6 +27,7 @@ struct EnemyCarOptions {
     float totalHp = 100;                         // about 2.4 s of continuous pushing
     std::string text = "Wreck the getaway car";  // the HUD's objective line while it is current
     engine::Text* objectiveLine = nullptr;
+    float grip = 1;  // the map's tyre grip, as the player's cars get it
 };
 
 // `route` is driven in a loop from `start`; with fewer than two points the
