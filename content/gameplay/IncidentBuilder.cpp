@@ -31,7 +31,7 @@ void BuildIncidents(engine::World& world, const levels::Incidents& incidents, co
     BuildProps(place, incidents);
     BuildCountdown(world, incidents, hud);
     BuildPursuitSpawners(place, incidents, manager);
-    BuildIncidentCars(place, incidents);
+    BuildIncidentCars(place, incidents, manager);
 }
 
 }  // namespace content::gameplay

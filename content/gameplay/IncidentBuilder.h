@@ -2,8 +2,9 @@
 // The incidents of the level being played, made from its catalogue entry
 // (content/levels/LevelIncidents.h): coins, check and speed gates, reset
 // points (one always at the car's start), water, fail and stunt zones,
-// tumbling props, the start countdown on the HUD, bait and parked cars, and
-// the pursuit spawners with the template they copy the pursuit car from.
+// tumbling props, the start countdown on the HUD, bait cars, parked cars
+// (the player cars not chosen, to walk to and take), and the pursuit
+// spawners with the template they copy the pursuit car from.
 
 #include "content/levels/LevelIncidents.h"
 #include "content/maps/GameMaps.h"
@@ -34,6 +35,6 @@ void BuildResetPoints(const IncidentPlace& place, const levels::Incidents& incid
 void BuildProps(const IncidentPlace& place, const levels::Incidents& incidents);
 void BuildCountdown(engine::World& world, const levels::Incidents& incidents, UiManagerObject_CV& hud);
 void BuildPursuitSpawners(const IncidentPlace& place, const levels::Incidents& incidents, LevelManager_CV& manager);
-void BuildIncidentCars(const IncidentPlace& place, const levels::Incidents& incidents);
+void BuildIncidentCars(const IncidentPlace& place, const levels::Incidents& incidents, LevelManager_CV& manager);
 
 }  // namespace content::gameplay

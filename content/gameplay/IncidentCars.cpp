@@ -2,11 +2,13 @@
 // parked cars.
 
 #include <string>
+#include <vector>
 
 #include "content/gameplay/IncidentBuilder.h"
 #include "content/gameplay/PoliceChase.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/boot/PrefsManager.h"
 #include "game/gameplay/CarCollisionManager.h"
 #include "game/gameplay/DistanceCaculater.h"
 #include "game/gameplay/LevelManager_CV.h"
@@ -79,15 +81,41 @@ void BuildPursuitSpawners(const IncidentPlace& place, const levels::Incidents& i
     }
 }
 
-void BuildIncidentCars(const IncidentPlace& place, const levels::Incidents& incidents) {
+namespace {
+
+// The player cars other than the chosen one, for parking along the level.
+std::vector<engine::GameObject*> SpareCars(const LevelManager_CV& manager) {
+    const int chosen = PrefsManager::GetSelectedPlayerValue();
+    std::vector<engine::GameObject*> spare;
+    for (size_t i = 0; i < manager.Players.size(); ++i)
+        if (manager.Players[i] && static_cast<int>(i) != chosen &&
+            manager.Players[i].get() != manager.SelectedPlayer.get())
+            spare.push_back(manager.Players[i].get());
+    return spare;
+}
+
+}  // namespace
+
+void BuildIncidentCars(const IncidentPlace& place, const levels::Incidents& incidents, LevelManager_CV& manager) {
     for (size_t i = 0; i < incidents.baitCars.size(); ++i) {
         vehicle::BuiltCar car =
             CivilianCar(place, "BaitCar" + std::to_string(i + 1), incidents.baitCars[i], static_cast<int>(i) * 2 + 1);
         car.root->SetTag("AiCar");
         car.root->AddComponent<CarCollisionManager>()->isCarhit = true;
     }
-    for (size_t i = 0; i < incidents.parkedCars.size(); ++i)
-        CivilianCar(place, "ParkedCar" + std::to_string(i + 1), incidents.parkedCars[i], static_cast<int>(i) * 3 + 4);
+    // A parked police car of the player's fleet where one is spare, else a
+    // civilian one.
+    const std::vector<engine::GameObject*> spare = SpareCars(manager);
+    for (size_t i = 0; i < incidents.parkedCars.size(); ++i) {
+        const levels::Placement& at = incidents.parkedCars[i];
+        if (i < spare.size()) {
+            spare[i]->transform().SetPositionAndRotation(at.position + Vector3{0, 0.6f, 0},
+                                                         engine::math::Euler(Vector3{0, at.yaw, 0}));
+            spare[i]->SetActive(true);
+        } else {
+            CivilianCar(place, "ParkedCar" + std::to_string(i + 1), at, static_cast<int>(i) * 3 + 4);
+        }
+    }
 }
 
 }  // namespace content::gameplay

@@ -75,6 +75,14 @@ protected:
         for (engine::Transform* child : root().children()) n += child->gameObject().name().rfind(prefix, 0) == 0;
         return n;
     }
+    // Cars placed by the level: spare player cars shown beside the chosen
+    // one, else civilian ones.
+    size_t ParkedCars() {
+        const LevelManager_CV& manager = *LevelManager_CV::instace;
+        size_t shown = 0;
+        for (const auto& car : manager.Players) shown += car && car->activeSelf();
+        return shown - 1 + CountNamed("ParkedCar");
+    }
     // Every incident stands on the surface under it (a road, the ground, a
     // deck), neither buried nor floating nor on a roof.
     void ExpectOnTheGround() {
@@ -111,7 +119,7 @@ protected:
         EXPECT_EQ(Count<TumblingProp>(), incidents.props.size());
         EXPECT_EQ(Count<DistanceCaculater>(), incidents.pursuitSpawners.size());
         EXPECT_EQ(CountNamed("BaitCar"), incidents.baitCars.size());
-        EXPECT_EQ(CountNamed("ParkedCar"), incidents.parkedCars.size());
+        EXPECT_EQ(ParkedCars(), incidents.parkedCars.size());
         EXPECT_EQ(tw->Find("StartCountdown", true) != nullptr, incidents.countdown > 0);
         ExpectOnTheGround();
     }
