@@ -11,6 +11,8 @@
 #include "content/Scenes.h"
 #include "engine/input/InputSystem.h"
 #include "game/boot/PrefsManager.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/TimeController.h"
 
 extern "C" void* __libc_malloc(size_t size);
@@ -40,6 +42,9 @@ void GameplayFrameOfTheBusiestLevel(benchmark::State& state) {
     PrefsManager::SetCurrentLevel(kBusiestLevel);
     PrefsManager::SetProfileFill(1);  // no rate-us panel stopping time
     world.LoadSceneNow("GamePlay_KT");
+    // The level starts on foot: the player gets into the chosen car first.
+    GameManager::Instance->CurrentCar = LevelManager_CV::instace->SelectedPlayer;
+    GameManager::Instance->GetInVehicle();
     // Steady driving: the level neither ends by time nor by an objective here.
     TimeController::Instance->UpdateTimer(24 * 3600);
     // Driving a wide circle at part throttle, the traffic spawned around it.

@@ -8,6 +8,7 @@
 #include "content/gameplay/GameplayHud.h"
 #include "content/gameplay/IncidentBuilder.h"
 #include "content/gameplay/LevelMarkers.h"
+#include "content/gameplay/OnFootBuild.h"
 #include "content/gameplay/PlayerCars.h"
 #include "content/gameplay/PoliceChase.h"
 #include "content/gameplay/RateUsHud.h"
@@ -292,6 +293,7 @@ void BuildLevelLogic(engine::World& world, Built& built) {
     BuildNavigation(world, built, *manager, *hud.hud);
     BuildTraffic(world, built);
     BuildPursuit(world, built, *manager, *hud.hud);
+    gameplay::BuildOnFoot(world, {built.cars.cars, choice.vehicle, built.walker, built.follow, manager, hud.hud});
     gameplay::BuildIncidents(world, choice.freeMode ? choice.freePlan->incidents : choice.plan->incidents, built.map,
                              *manager, *hud.hud);
 }

@@ -17,6 +17,7 @@
 #include "app/window/SdlInput.h"
 #include "content/Scenes.h"
 #include "game/boot/PrefsManager.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/LevelProperties_KT.h"
 #include "game/gameplay/TimeController.h"
@@ -72,6 +73,10 @@ protected:
 
 TEST_F(GameplayInWindowTest, TheKeyboardDrivesTheCarToTheLevelsObjective) {
     UiManagerObject_CV::instance->HideObjectivePannel();
+    // The level starts on foot: the player gets into the chosen car first.
+    GameManager::Instance->CurrentCar = LevelManager_CV::instace->SelectedPlayer;
+    GameManager::Instance->GetInVehicle();
+    for (int i = 0; i < 40; ++i) Frame();
     vehicle::VehicleController* car = LevelManager_CV::instace->CurrentCar();
     ASSERT_NE(car, nullptr);
     // Up the avenue level with the marker, then across to it.

@@ -53,6 +53,10 @@ TEST_F(DriftLevelScene, TheDrivenCarScoresAndBankingOnEveryPadCompletesTheLevel)
     const levels::LevelPlan& plan = *levels::GameLevels().Find(3, 5);
     Load(5, 2);
     LevelManager_CV& manager = *LevelManager_CV::instace;
+    // The level starts on foot: the player gets into the chosen car first.
+    GameManager::Instance->CurrentCar = LevelManager_CV::instace->SelectedPlayer;
+    GameManager::Instance->GetInVehicle();
+    tw.StepSeconds(0.6);  // past the blank image
     int scoring = 0;
     for (size_t i = 0; i < manager.Players.size(); ++i) {
         auto* scorer = manager.Players[i]->GetComponent<DriftPhysics>();

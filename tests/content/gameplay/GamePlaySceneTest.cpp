@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boot/PrefsManager.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/LevelProperties_KT.h"
 #include "game/gameplay/TimeController.h"
@@ -146,6 +147,10 @@ TEST_F(GamePlayScene, LevelThreePlaysThroughItsObjectivesAndNextLoadsLevelFour) 
 TEST_F(GamePlayScene, TheHudsButtonsAreOnScreenAndUncoveredAtBothSizes) {
     Challenge(0, 2);
     Load();
+    // The level starts on foot: the player gets into the chosen car first.
+    GameManager::Instance->CurrentCar = LevelManager_CV::instace->SelectedPlayer;
+    GameManager::Instance->GetInVehicle();
+    tw.StepSeconds(0.6);  // past the blank image
     tw->FindByPath("PanelCanvas/ObjectivePanel")->SetActive(false);
     const char* paths[] = {"HudCanvas/PauseButton",
                            "HudCanvas/Siren",
