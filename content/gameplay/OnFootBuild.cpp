@@ -1,6 +1,7 @@
 #include "content/gameplay/OnFootBuild.h"
 
 #include "content/gameplay/OnFootCars.h"
+#include "content/gameplay/OnFootFade.h"
 #include "content/gameplay/OnFootKeys.h"
 #include "content/garage/Solids.h"
 #include "content/ui/UiBuilders.h"
@@ -165,6 +166,7 @@ OnFootButtons BuildButtons(engine::World& world, UiManagerObject_CV& hud, engine
 }
 
 void ShowOnFootControls(UiManagerObject_CV& hud) {
+    if (hud.blankimage) hud.blankimage->AddComponent<OnFootFade>();
     if (hud.TpsControle) {
         hud.TpsControle->SetActive(true);
         if (auto* group = hud.TpsControle->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1);

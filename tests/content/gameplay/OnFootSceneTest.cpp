@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/boot/PrefsManager.h"
 #include "game/gameplay/GameControl.h"
@@ -19,6 +20,7 @@
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/character/ThirdPersonCharacter.h"
 #include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleRecovery.h"
 #include "support/TestWorld.h"
 
 namespace content_test {
@@ -117,11 +119,27 @@ TEST_F(OnFootScene, ACarTakenAtOnceIsNotParkedUnderThePlayer) {
     game().CurrentCar = &car().gameObject();
     game().GetInVehicle();
     tw.StepSeconds(0.1);
+    const engine::Image& blank = *UiManagerObject_CV::instance->blankimage->GetComponent<engine::Image>();
+    EXPECT_FLOAT_EQ(blank.color().a, 1) << "dark while the cameras change over";
+    tw.StepSeconds(0.25);
+    EXPECT_GT(blank.color().a, 0.1f);
+    EXPECT_LT(blank.color().a, 0.9f) << "then fading out";
     car().externalController = true;  // a scripted driver
     tw.StepSeconds(2);
     EXPECT_TRUE(car().enabled());
     EXPECT_FALSE(car().body()->isKinematic());
     EXPECT_EQ(game().TpsStatus, PlayerStatus::CarDriving);
+}
+
+TEST_F(OnFootScene, ACarIsPutBackAtTheLastSafePositionTheLevelRecorded) {
+    auto* recovery = car().GetComponent<vehicle::VehicleRecovery>();
+    ASSERT_NE(recovery, nullptr);
+    const engine::Vector3 safe = car().transform().position() + engine::Vector3{0, 0, 30};
+    LevelManager_CV::instace->LastPosition = safe;
+    LevelManager_CV::instace->LastRotation = engine::math::Euler(engine::Vector3{0, 90, 0});
+    tw.Step();
+    EXPECT_EQ(recovery->resetPosition, safe);
+    EXPECT_NEAR(recovery->resetRotation.w, std::cos(glm::radians(45.0f)), 1e-4f);
 }
 
 TEST_F(OnFootScene, TheGetInButtonShowsAtTheHandleAndGetsIn) {
