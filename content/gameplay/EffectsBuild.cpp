@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/gameplay/EffectsHornKey.h"
 #include "content/ui/UiBuilders.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
@@ -204,7 +205,9 @@ void AddHorn(engine::World& world, UiManagerObject_CV& hud) {
     source->SetClip(HornClip());
     source->SetLoop(true);
     source->SetVolume(0.45f);
-    button.gameObject().AddComponent<hornbtn>()->horn = source;
+    auto* horn = button.gameObject().AddComponent<hornbtn>();
+    horn->horn = source;
+    hud.gameObject().AddComponent<EffectsHornKey>()->horn = horn;
 }
 
 void BuildHudEffects(engine::World& world) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "content/Scenes.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Text.h"
@@ -70,7 +72,23 @@ TEST_F(GameplayEffects, EveryPlayerCarCarriesItsSirenLightsBrakeLampsAndGroundSh
         SCOPED_TRACE(camera->name());
         EXPECT_NE(camera->GetComponent<CameraCulling>(), nullptr);
     }
-    EXPECT_NE(tw->FindObjectOfType<hornbtn>(), nullptr);
+}
+
+TEST_F(GameplayEffects, TheHornSoundsWhileItsButtonOrHIsHeld) {
+    auto* horn = tw->FindObjectOfType<hornbtn>();
+    ASSERT_NE(horn, nullptr);
+    ASSERT_TRUE(horn->horn);
+    auto& input = engine::InputSystem::Of(tw.world());
+    input.SetKey(engine::KeyCode::H, true);
+    tw.Step();
+    EXPECT_TRUE(horn->horn->isPlaying());
+    input.SetKey(engine::KeyCode::H, false);
+    tw.Step();
+    EXPECT_FALSE(horn->horn->isPlaying());
+    horn->OnPointerDown({});
+    EXPECT_TRUE(horn->horn->isPlaying());
+    horn->OnPointerUp({});
+    EXPECT_FALSE(horn->horn->isPlaying());
 }
 
 TEST_F(GameplayEffects, TheSirenButtonSwitchesTheDrivenCarsLightBarAndSoundTogether) {
