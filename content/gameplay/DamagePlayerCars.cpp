@@ -1,5 +1,8 @@
 #include "content/gameplay/DamagePlayerCars.h"
 
+#include <string>
+#include <string_view>
+
 #include "content/gameplay/DamageEffects.h"
 #include "content/gameplay/DamageSounds.h"
 #include "content/garage/Solids.h"
@@ -7,7 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshShapes.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/gameplay/CarCollisionStep.h"
 #include "game/gameplay/Playerhitcar.h"
 #include "platform/vehicle/VehicleChassis.h"
@@ -21,21 +25,40 @@ using engine::Vector3;
 constexpr engine::Color kSoot{0.05f, 0.045f, 0.04f, 0};
 constexpr int kTransparentQueue = 3000;
 constexpr float kDriverSmoke = 0.5f;
+constexpr float kSootLift = 0.006f;  // metres off the paint
 
-// Soot over the doors and bonnet, drawn with the damage tint: clear on a
-// healthy car, black on a wreck.
-void AddSoot(engine::World& world, engine::Transform& body, const engine::BoxCollider& box,
-             const std::shared_ptr<engine::Material>& tint) {
-    const Vector3 size = box.size();
-    const Vector3 centre = box.center();
-    const float low = centre.y - size.y * 0.2f;
-    auto plate = engine::shapes::Box();
-    for (float side : {-1.0f, 1.0f})
-        garage::Solid(world, "Soot", plate, tint,
-                      {{side * (size.x / 2 + 0.015f), low, 0}, {}, {0.02f, size.y * 0.45f, size.z * 0.85f}}, &body);
-    garage::Solid(world, "Soot", plate, tint,
-                  {{0, centre.y + size.y / 2 + 0.01f, size.z * 0.1f}, {}, {size.x * 0.8f, 0.02f, size.z * 0.5f}},
-                  &body);
+// The panels of the body are painted with materials named "<car> body",
+// "<car> livery" and "<car> stripe".
+bool IsPaintedPanel(const engine::MeshRenderer& renderer) {
+    const std::shared_ptr<engine::Material>& material = renderer.sharedMaterial();
+    if (!material) return false;
+    const std::string& name = material->name();
+    for (std::string_view suffix : {" body", " livery", " stripe"})
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return true;
+    return false;
+}
+
+// A shell of soot over every painted panel, a few millimetres proud of it,
+// drawn with the damage tint: clear on a healthy car, black on a wreck.
+void AddSoot(engine::World& world, engine::Transform& body, const std::shared_ptr<engine::Material>& tint) {
+    std::vector<engine::MeshRenderer*> panels;
+    for (engine::MeshRenderer* renderer : body.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+        if (IsPaintedPanel(*renderer)) panels.push_back(renderer);
+    for (engine::MeshRenderer* panel : panels) {
+        const auto* filter = panel->gameObject().GetComponent<engine::MeshFilter>();
+        if (!filter || !filter->sharedMesh()) continue;
+        const engine::Bounds& bounds = filter->sharedMesh()->bounds();
+        const Vector3 scale = panel->transform().localScale();
+        Vector3 grow{1};
+        for (int axis = 0; axis < 3; ++axis) {
+            const float size = bounds.size()[axis] * scale[axis];
+            if (size > 0) grow[axis] = 1 + 2 * kSootLift / size;
+        }
+        // A child of the panel, so it shows whenever the panel does (a fitted spoiler too).
+        garage::Solid(world, "Soot", filter->sharedMesh(), tint, {(Vector3{1} - grow) * bounds.center, {}, grow},
+                      &panel->transform());
+    }
 }
 
 void AddDamage(engine::World& world, vehicle::VehicleController& car) {
@@ -58,10 +81,8 @@ void AddDamage(engine::World& world, vehicle::VehicleController& car) {
     auto tint = garage::Paint("Damage tint " + root.gameObject().name(), kSoot);
     tint->SetRenderQueue(kTransparentQueue);
     health->bodyMaterial = tint;
-    if (box) {
-        auto* chassis = root.gameObject().GetComponentInChildren<vehicle::VehicleChassis>();
-        AddSoot(world, chassis ? chassis->transform() : root, *box, tint);
-    }
+    auto* chassis = root.gameObject().GetComponentInChildren<vehicle::VehicleChassis>();
+    AddSoot(world, chassis ? chassis->transform() : root, tint);
 
     car.takedamege = true;
     car.crashClips = DamageSounds::Get().crashes;
