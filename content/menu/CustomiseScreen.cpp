@@ -59,10 +59,10 @@ void BuildViews(const Screen& s, const garage::Showroom& showroom) {
     views.transform().SetLocalPosition(cars.localPosition());
     views.transform().SetLocalRotation(cars.localRotation());
     engine::Transform& v = views.transform();
-    s.manager.cameraColorPosition = &View(s.world, v, "Colour", {-5.8f, 2.3f, 5.6f}, {0, 0.6f, 0});
+    s.manager.cameraColorPosition = &View(s.world, v, "Colour", {-6.4f, 2.4f, 6.1f}, {0, 0.6f, 0});
     s.manager.cameraTyrePosition = &View(s.world, v, "Tyres", {-4.0f, 1.0f, 4.3f}, {-0.9f, 0.45f, 1.3f});
     s.manager.cameraSpoilerPosition = &View(s.world, v, "Spoiler", {-3.4f, 3.2f, -6.6f}, {0, 1.0f, -1.6f});
-    s.manager.cameraDecalsPosition = &View(s.world, v, "Decals", {-6.8f, 3.8f, 0.2f}, {0, 0.6f, -0.4f});
+    s.manager.cameraDecalsPosition = &View(s.world, v, "Decals", {-7.8f, 3.7f, -0.2f}, {0, 0.6f, -0.3f});
     s.manager.cameraDfultePosition = showroom.cameraHome;
 }
 
