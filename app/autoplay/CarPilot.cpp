@@ -12,6 +12,8 @@ constexpr float kCornerReached = 9;  // metres: the next corner takes over
 constexpr float kCruise = 32;        // m/s on a straight
 constexpr float kCornerSpeed = 10;   // m/s through a right angle
 constexpr float kBraking = 4.5f;     // m/s² a car sheds without locking its wheels
+constexpr float kBrakeLag = 1.4f;    // seconds before the brakes bite: the car's pedal comes in gradually
+constexpr float kBendSpan = 14;      // metres each side of a point over which its bend is measured
 constexpr float kArrival = 12;       // m/s into the target
 constexpr float kStuckSpeed = 0.8f;  // m/s: below this with the gas down, the car is held
 constexpr float kStuckAfter = 1.5f;  // seconds
@@ -30,6 +32,18 @@ float AngleTo(const engine::Vector3& forward, const engine::Vector3& to) {
 
 }  // namespace
 
+engine::Vector3 CarPilot::PointBefore(size_t i, const engine::Vector3& position) const {
+    for (size_t k = i; k > next_; --k)
+        if (Flat(route_[i] - route_[k - 1]) >= kBendSpan) return route_[k - 1];
+    return position;
+}
+
+engine::Vector3 CarPilot::PointAfter(size_t i) const {
+    for (size_t k = i + 1; k < route_.size(); ++k)
+        if (Flat(route_[k] - route_[i]) >= kBendSpan) return route_[k];
+    return route_.back();
+}
+
 void CarPilot::SetRoute(std::vector<engine::Vector3> route, bool ram) {
     route_ = std::move(route);
     next_ = 0;
@@ -37,7 +51,13 @@ void CarPilot::SetRoute(std::vector<engine::Vector3> route, bool ram) {
 }
 
 PilotControls CarPilot::Steer(const engine::Vector3& position, const engine::Vector3& forward, float dt) {
+    const float before = speed_;
     if (hasLast_ && dt > 0) speed_ = Flat(position - last_) / dt;
+    // What the brakes shed here is what the tyres hold: snow holds less.
+    if (braked_ && before > 6 && dt > 0) {
+        const float shed = (before - speed_) / dt;
+        if (shed > 0) braking_ = std::clamp(braking_ * 0.97f + shed * 0.8f * 0.03f, 1.5f, 8.0f);
+    }
     last_ = position;
     hasLast_ = true;
     PilotControls c;
@@ -66,25 +86,30 @@ PilotControls CarPilot::Steer(const engine::Vector3& position, const engine::Vec
     // be taken at the speed its angle allows, braking at what the tyres hold.
     float wanted = kCruise - (kCruise - kCornerSpeed) * std::clamp(std::abs(angle) / 90.0f, 0.0f, 1.0f);
     float along = Flat(route_[next_] - position);
-    const float reach = speed_ * speed_ / (2 * kBraking) + 20;
+    const float reach = speed_ * speed_ / (2 * braking_) + speed_ * kBrakeLag + 20;
+    const float corner = kCornerSpeed * std::sqrt(braking_ / kBraking);
     for (size_t i = next_; i < route_.size() && along < reach; ++i) {
         float allowed = kCruise;
         if (i + 1 < route_.size()) {
-            const engine::Vector3 in = route_[i] - (i > next_ ? route_[i - 1] : position);
-            const float bend = std::abs(AngleTo(in, route_[i + 1] - route_[i]));
-            allowed = kCruise - (kCruise - kCornerSpeed) * std::clamp(bend / 90.0f, 0.0f, 1.0f);
+            // A junction's turn spreads over several lane points: the bend is
+            // measured from a little before the point to a little after it.
+            const float bend = std::abs(AngleTo(route_[i] - PointBefore(i, position), PointAfter(i) - route_[i]));
+            allowed = kCruise - (kCruise - corner) * std::clamp(bend / 90.0f, 0.0f, 1.0f);
         } else {
             allowed = ram_ ? kCruise : kArrival;  // the target: through it, not past it
         }
-        wanted = std::min(wanted, std::sqrt(allowed * allowed + 2 * kBraking * along));
+        const float braking = std::max(0.0f, along - speed_ * kBrakeLag);
+        wanted = std::min(wanted, std::sqrt(allowed * allowed + 2 * braking_ * braking));
         if (i + 1 < route_.size()) along += Flat(route_[i + 1] - route_[i]);
     }
+    braked_ = false;
     if (speed_ < wanted - 1) {
         c.vertical = 1;
         c.nitro = std::abs(angle) < 8 && speed_ > 8 && wanted > kCruise - 1;
     } else if (speed_ > wanted + 1.5f) {
         c.vertical = -1;
         c.handbrake = std::abs(angle) > 60 && speed_ > 14;
+        braked_ = !c.handbrake;
     }
 
     stuckSeconds_ = (c.vertical > 0 && speed_ < kStuckSpeed) ? stuckSeconds_ + dt : 0;

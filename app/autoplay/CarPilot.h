@@ -30,6 +30,9 @@ public:
     float speed() const { return speed_; }  // metres per second, from the car's travel
 
 private:
+    engine::Vector3 PointBefore(size_t i, const engine::Vector3& position) const;
+    engine::Vector3 PointAfter(size_t i) const;
+
     std::vector<engine::Vector3> route_;
     size_t next_ = 0;
     bool ram_ = false;
@@ -38,6 +41,8 @@ private:
     float speed_ = 0;
     float stuckSeconds_ = 0;
     float reverseSeconds_ = 0;
+    float braking_ = 3.0f;  // m/s², learnt from how the car slows when braked
+    bool braked_ = false;
 };
 
 // Puts `controls` into the world's input, as a player's keys would.

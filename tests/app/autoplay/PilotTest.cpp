@@ -96,6 +96,22 @@ TEST(CarPilot, SteersTowardsTheRouteBrakesForCornersAndBacksOutWhenHeld) {
     EXPECT_EQ(c.vertical, -1);
 }
 
+// A junction's turn spread over lane points, as the road network lays it:
+// at speed, the pilot brakes for it well before it, not at it.
+TEST(CarPilot, BrakesForAJunctionTurnSpreadOverLanePoints) {
+    std::vector<Vector3> route;
+    for (float x = -155; x <= -75; x += 10) route.push_back({x, 0, -202});
+    for (float z = -195; z <= -75; z += 10) route.push_back({-68, 0, z});
+    autoplay::CarPilot pilot;
+    pilot.SetRoute(route);
+    const Vector3 east{1, 0, 0};
+    const float dt = 1.0f / 60;
+    pilot.Steer({-103.5f, 0, -202}, east, dt);
+    const autoplay::PilotControls c = pilot.Steer({-103, 0, -202}, east, dt);  // 30 m/s, 28 m before the turn
+    EXPECT_NEAR(pilot.speed(), 30, 0.5f);
+    EXPECT_EQ(c.vertical, -1);
+}
+
 // The pilot opens a level from the menu of a fresh store, drives it and wins.
 TEST(Autoplay, WinsTheFirstLevelFromAFreshStore) {
     autoplay::AutoplayOptions options;
