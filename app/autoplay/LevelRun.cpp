@@ -23,7 +23,10 @@ constexpr const char* kGameplayScene = "GamePlay_KT";
 constexpr double kReplanEvery = 4;  // seconds: a route is planned again, in case the car left it
 constexpr const char* kHandleTag = "HandleTrigger";
 constexpr float kHandleReach = 3.2f;  // metres from a car's centre where its handle takes the character
-constexpr float kRamStraight = 60;    // metres from a car to ram, where the way to it is straight
+constexpr float kRamStraight = 60;
+constexpr float kOnPad = 20;  // metres from a drift pad's centre where the drifting starts
+constexpr float kDriftEntrySpeed =
+    12.5f;  // m/s before the handbrake flick    // metres from a car to ram, where the way to it is straight
 
 int LimitOf(const LevelChoice& choice) {
     for (const content::levels::LevelPlan& plan : content::levels::GameLevels().levels)
@@ -221,7 +224,49 @@ void GameSession::DriveOneFrame() {
         replanAt_ = now + (ram ? 1.0 : kReplanEvery);
     }
     const PilotControls pc = pilot_.Steer(position, car->transform().forward(), world_.time().deltaTime);
+    if (IsDriftPad(*target) && (nearest < kOnPad || driftPhase_ != DriftPhase::RunUp))
+        return ApplyControls(world_, Drift(position, car->transform().forward(), at));
+    driftPhase_ = DriftPhase::RunUp;
+    driftSeconds_ = 0;
     ApplyControls(world_, pc);
+}
+
+bool GameSession::IsDriftPad(const navigation::MapMarker& marker) {
+    for (const auto& component : marker.gameObject().components())
+        if (component->GetType().name() == "DriftObjective") return true;
+    return false;
+}
+
+PilotControls GameSession::Drift(const engine::Vector3& position, const engine::Vector3& forward,
+                                 const engine::Vector3& pad) {
+    // Round and round on the pad: a run-up, a handbrake flick into the turn,
+    // counter-steer through the slide, then a moment to straighten.
+    engine::Vector3 to = pad - position;
+    to.y = 0;
+    const float cross = forward.z * to.x - forward.x * to.z;
+    const float towards = glm::length(to) > 1e-3f ? std::clamp(cross / glm::length(to) * 3, -1.0f, 1.0f) : 0.0f;
+    const float dt = world_.time().deltaTime;
+    driftSeconds_ += dt;
+    PilotControls c;
+    switch (driftPhase_) {
+        case DriftPhase::RunUp:
+            c = {1, towards, false, false};
+            if (pilot_.speed() >= kDriftEntrySpeed || driftSeconds_ > 3)
+                driftPhase_ = DriftPhase::Flick, driftSeconds_ = 0;
+            break;
+        case DriftPhase::Flick:
+            c = {0.6f, 1, true, false};
+            if (driftSeconds_ > 0.5f) driftPhase_ = DriftPhase::CounterSteer, driftSeconds_ = 0;
+            break;
+        case DriftPhase::CounterSteer:
+            c = {0.8f, -0.5f, false, false};
+            if (driftSeconds_ > 2) driftPhase_ = DriftPhase::Straighten, driftSeconds_ = 0;
+            break;
+        case DriftPhase::Straighten:
+            if (driftSeconds_ > 1.5f) driftPhase_ = DriftPhase::RunUp, driftSeconds_ = 0;
+            break;
+    }
+    return c;
 }
 
 void GameSession::Leave(const LevelChoice& choice, const std::string& result, const std::optional<LevelChoice>& next) {

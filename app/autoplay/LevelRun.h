@@ -11,6 +11,10 @@
 #include "app/autoplay/CarPilot.h"
 #include "engine/core/World.h"
 
+namespace navigation {
+class MapMarker;
+}
+
 namespace autoplay {
 
 class GameSession {
@@ -44,6 +48,9 @@ private:
     // On foot, walks to the nearest car's handle and gets in; false when not on foot.
     bool WalkOneFrame();
     void DriveOneFrame();
+    // A drift pad is known by its look (the objective that shows it); on it, the pilot drifts.
+    static bool IsDriftPad(const navigation::MapMarker& marker);
+    PilotControls Drift(const engine::Vector3& position, const engine::Vector3& forward, const engine::Vector3& pad);
     // "Complete" or "Fail" when its panel shows, else empty.
     std::string ResultShown() const;
     bool ClickButtonIn(const std::string& panel, const std::string& button);
@@ -60,6 +67,9 @@ private:
     std::optional<LevelChoice> pendingNext_;  // Next was pressed for this level
     std::string failure_;
     bool getInKey_ = false;
+    enum class DriftPhase { RunUp, Flick, CounterSteer, Straighten };
+    DriftPhase driftPhase_ = DriftPhase::RunUp;
+    float driftSeconds_ = 0;
     bool random_ = false;
     std::mt19937 rng_;
 };

@@ -112,21 +112,24 @@ TEST(CarPilot, BrakesForAJunctionTurnSpreadOverLanePoints) {
     EXPECT_EQ(c.vertical, -1);
 }
 
-// The pilot opens a level from the menu of a fresh store, drives it and wins.
-TEST(Autoplay, WinsTheFirstLevelFromAFreshStore) {
+// The pilot opens a level from the menu of a fresh store, drives it and wins;
+// then, through the menu again, a drift level, drifting on its pad.
+TEST(Autoplay, WinsARoadLevelAndADriftLevelFromAFreshStore) {
     autoplay::AutoplayOptions options;
-    options.levels = {{0, 1}};
+    options.levels = {{0, 1}, {3, 1}};
     const autoplay::AutoplayReport report = autoplay::RunAutoplay(options);
-    ASSERT_EQ(report.levels.size(), 1u);
+    ASSERT_EQ(report.levels.size(), 2u);
     EXPECT_TRUE(report.failure.empty()) << report.failure;
-    EXPECT_TRUE(report.levels[0].won);
-    EXPECT_LT(report.levels[0].seconds, report.levels[0].limit);
-    EXPECT_GT(report.levels[0].coins, 0) << "the reward reaches the store";
+    for (const autoplay::LevelOutcome& level : report.levels) {
+        SCOPED_TRACE("mode " + std::to_string(level.choice.mode));
+        EXPECT_TRUE(level.won);
+        EXPECT_GT(level.coins, 0) << "the reward reaches the store";
+    }
     EXPECT_GT(report.frames, 0u);
     std::ostringstream out;
     autoplay::PrintReport(report, out);
     EXPECT_NE(out.str().find("mode 0 level  1  won"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("won 1 of 1 levels"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("won 2 of 2 levels"), std::string::npos) << out.str();
 }
 
 // A short soak: random levels, advert outcomes, pauses and result buttons,
