@@ -77,6 +77,7 @@ int RunAutoplay(const LaunchOptions& o) {
     options.runs = o.autoplayRuns;
     options.seed = o.seed;
     options.soakLevels = o.soakLevels;
+    options.window = o.autoplayWindow;
     if (!o.autoplayLevels.empty()) {
         std::string error;
         options.levels = autoplay::ParseLevelChoices(o.autoplayLevels, error);

@@ -14,6 +14,8 @@
 
 #include "app/autoplay/LevelRun.h"
 #include "app/window/GameWorld.h"
+#include "app/window/GlWindow.h"
+#include "app/window/WindowLoop.h"
 #include "content/levels/LevelCatalogue.h"
 #include "game/boot/PrefsManager.h"
 #include "platform/adsdk/AdsPlatform.h"
@@ -158,12 +160,29 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
     if (!world) return report;
     world->log().SetEcho(nullptr);
 
+    std::unique_ptr<app::window::GlWindow> window;
+    std::unique_ptr<app::window::WindowLoop> loop;
+    if (options.window) {
+        std::string why;
+        if (app::window::DisplayAvailable(why)) window = app::window::GlWindow::Open({}, why);
+        if (!window) {
+            report.failure = "no window to watch in: " + why;
+            return report;
+        }
+        loop = std::make_unique<app::window::WindowLoop>(*world, *window);
+    }
+    bool closed = false;
+
     std::vector<double> frameTimes;
     const double cpuStart = CpuSeconds();
     GameSession session(*world, [&] {
         virtualClock.Advance(1.0 / 60.0);
         const auto start = std::chrono::steady_clock::now();
-        world->Frame();
+        // A closed window leaves the level to finish undrawn.
+        if (loop && !closed)
+            closed = !loop->Step();
+        else
+            world->Frame();
         frameTimes.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     });
@@ -173,13 +192,14 @@ AutoplayReport RunAutoplay(const AutoplayOptions& options) {
     } else {
         const std::vector<LevelChoice> levels = options.levels.empty() ? EveryLevel() : options.levels;
         for (int run = 0; run < options.runs; ++run)
-            for (size_t i = 0; i < levels.size(); ++i) {
+            for (size_t i = 0; i < levels.size() && !closed; ++i) {
                 const std::optional<LevelChoice> next =
                     i + 1 < levels.size() ? std::optional(levels[i + 1]) : std::nullopt;
                 report.levels.push_back(session.Play(levels[i], next));
                 if (!session.failure().empty() && report.failure.empty()) report.failure = session.failure();
             }
     }
+    loop.reset();
     world->Quit();
 
     report.cpuSeconds = CpuSeconds() - cpuStart;

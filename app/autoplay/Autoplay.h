@@ -28,7 +28,8 @@ struct AutoplayOptions {
     std::vector<LevelChoice> levels;  // empty: every level of every mode
     int runs = 1;                     // each level this many times
     uint32_t seed = 1;
-    int soakLevels = 0;  // > 0: the soak instead (Soak.h)
+    int soakLevels = 0;   // > 0: the soak instead of the levels
+    bool window = false;  // drawn in a window at 60 frames a second, to watch
 };
 
 struct LevelOutcome {
@@ -53,7 +54,8 @@ struct AutoplayReport {
 // `error` on success.
 std::vector<LevelChoice> ParseLevelChoices(const std::string& text, std::string& error);
 
-// Plays the levels; the store lives in a fresh temporary folder.
+// Plays the levels; the store lives in a fresh temporary folder. With a
+// window, closing it ends the run after the level being played.
 AutoplayReport RunAutoplay(const AutoplayOptions& options);
 
 void PrintReport(const AutoplayReport& report, std::ostream& out);

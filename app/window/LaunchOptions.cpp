@@ -56,7 +56,8 @@ ParsedLaunch ParseLaunchOptions(int argc, const char* const* argv) {
     }
     bench->excludes(screenshot);
     headlessFlag->excludes(driverFlag);
-    for (CLI::Option* pilotOnly : {levels, runs, soak}) pilotOnly->needs(autoplayFlag);
+    auto* watch = cli.add_flag("--window", o.autoplayWindow, "Autoplay: draw the pilot's play in a window to watch");
+    for (CLI::Option* pilotOnly : {levels, runs, soak, watch}) pilotOnly->needs(autoplayFlag);
     autoplayFlag->excludes(driverFlag);
     for (CLI::Option* windowOnly : {fullscreen, sizeOption, screenshot, bench}) windowOnly->excludes(autoplayFlag);
     cli.set_version_flag("--version", std::string("patrol ") + PATROL_VERSION);

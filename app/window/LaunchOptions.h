@@ -28,7 +28,8 @@ struct LaunchOptions {
     int benchFrames = 0;
     std::string autoplayLevels;  // --levels; empty: every level
     int autoplayRuns = 1;
-    int soakLevels = 0;  // --soak N: N levels with random adverts, pauses and buttons
+    int soakLevels = 0;           // --soak N: N levels with random adverts, pauses and buttons
+    bool autoplayWindow = false;  // --window: watch the pilot
 };
 
 struct ParsedLaunch {
