@@ -39,6 +39,7 @@ constexpr Color kSpeedAmber{1.0f, 0.62f, 0.05f, 1};
 constexpr Color kFailRed{0.95f, 0.12f, 0.1f, 1};
 constexpr Color kWaterBlue{0.12f, 0.42f, 0.85f, 0.78f};
 constexpr Color kConeOrange{1.0f, 0.42f, 0.05f, 1};
+constexpr float kConeReach = 6;  // metres across the cone's trigger
 
 std::shared_ptr<engine::Material> SeeThrough(std::string name, const Color& colour, bool glows = false) {
     auto material = Paint(std::move(name), colour, glows);
@@ -231,7 +232,10 @@ void BuildProps(const IncidentPlace& place, const levels::Incidents& incidents) 
         auto* stand = prop.AddComponent<engine::BoxCollider>();
         stand->SetSize({0.6f, 0.9f, 0.6f});
         stand->SetCenter({0, 0.45f, 0});
-        TriggerBox(prop, {1.8f, 1.6f, 1.8f});
+        // Wide enough that a fast car gives the cone its body a few physics
+        // steps before it reaches it, so the car knocks it over rather than
+        // stopping against it.
+        TriggerBox(prop, {kConeReach, 1.6f, kConeReach});
         Solid(place.world, "Base", engine::shapes::Box(), orange, {{0, 0.04f, 0}, {}, {0.7f, 0.08f, 0.7f}},
               &prop.transform());
         Solid(place.world, "Body", engine::shapes::Cone(0.3f, 0.9f, 16), orange, {{0, 0.08f, 0}, {}, {1, 1, 1}},
