@@ -157,16 +157,19 @@ void TimeController::ShowTime() {
 }
 
 std::string TimeController::FormatTime(float time) {
-    intTime = static_cast<int>(time);
+    // The clock stops at zero, and the milliseconds are rounded once, before
+    // the split: rounding the fraction alone turned 10.9996 s into "00:10.1000".
+    const long millis = time > 0 ? std::lround(static_cast<double>(time) * 1000) : 0;
+    intTime = static_cast<int>(millis / 1000);
     minuts = intTime / DivisionValue;
     seconds = intTime % DivisionValue;
-    fraction = std::fmod(time * 1000, 1000.0f);
+    fraction = static_cast<float>(millis % 1000);
     timeText.clear();
     AppendPadded(timeText, minuts, 2);
     timeText += ':';
     AppendPadded(timeText, seconds, 2);
     timeText += '.';
-    AppendPadded(timeText, std::lround(fraction), 3);
+    AppendPadded(timeText, static_cast<long>(fraction), 3);
     return timeText;
 }
 

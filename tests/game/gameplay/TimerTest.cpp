@@ -47,8 +47,8 @@ TEST(MissionTimer, TimeUpFailsTheLevelOnceAndFreezesTheCar) {
     EXPECT_TRUE(rig.car->isKinematic());
     EXPECT_EQ(rig.tw.LogCount("Called Failed"), 1u);
     EXPECT_EQ(rig.Progression(), Names{"fail challange 1"});
-    // The display stays just below zero.
-    EXPECT_EQ(rig.timerText->text().rfind("00:00.-0", 0), 0u) << rig.timerText->text();
+    // The clock stops at zero.
+    EXPECT_EQ(rig.timerText->text(), "00:00.000");
 
     // Nothing completes afterwards.
     rig.manager->TaskCompleted();
@@ -107,11 +107,15 @@ TEST(MissionTimer, StartsAndStopsByOperation) {
     EXPECT_FLOAT_EQ(rig.timer->secondsLeft(), 10);
 }
 
-TEST(MissionTimer, FormatsMinutesSecondsAndMilliseconds) {
+TEST(MissionTimer, FormatsMinutesSecondsAndMillisecondsStoppingAtZero) {
     testing_support::TestWorld tw;
     auto& timer = tw->Create<TimeController>("Timer");
+    // A fraction that rounds up carries into the seconds and minutes; time
+    // past zero reads zero.
     const std::pair<float, const char*> cases[] = {
-        {75.5f, "01:15.500"}, {5.25f, "00:05.250"}, {0.004f, "00:00.004"}, {-0.012f, "00:00.-012"}, {600, "10:00.000"}};
+        {75.5f, "01:15.500"},   {5.25f, "00:05.250"},    {0.004f, "00:00.004"},
+        {600, "10:00.000"},     {70.9996f, "01:11.000"}, {59.9997f, "01:00.000"},
+        {-0.012f, "00:00.000"}, {-75.5f, "00:00.000"},   {3599.5f, "59:59.500"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(timer.FormatTime(seconds), text) << seconds;
 }
 
