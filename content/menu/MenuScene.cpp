@@ -19,6 +19,8 @@
 #include "game/boot/DailyRewardsDouble.h"
 #include "game/boot/PrefsManager.h"
 #include "game/frontend/ChosenCar.h"
+#include "game/frontend/LevelSelection_KT.h"
+#include "game/frontend/LevelSetChoice.h"
 #include "game/frontend/MainMenu_KT.h"
 #include "game/frontend/Main_Menu_Script_Only.h"
 #include "game/frontend/PlayerSelection_KT.h"
@@ -55,6 +57,24 @@ void WireFreeRoam(engine::Transform& menuCanvas, PlayerSelection_KT& garage) {
     // Left on a locked car, the showroom goes back to the player's own.
     auto& chosen = *garage.gameObject().AddComponent<ChosenCar>();
     ui::BindCall(leave, chosen.gameObject(), "ChosenCar", "ShowOwned");
+}
+
+// The menu's level-set buttons carry their set to level selection, which
+// then opens that set's levels instead of asking for a set again.
+void WireLevelSets(engine::Transform& menuCanvas, PlayerSelection_KT& garage) {
+    engine::GameObject& levels = *garage.levelSelectionCanvas;
+    auto& choice = *levels.AddComponent<LevelSetChoice>();
+    choice.levelSelection = levels.GetComponent<LevelSelection_KT>();
+    const std::pair<const char*, int> sets[] = {
+        {"Modes/Window/Normal", 0}, {"Modes/Window/Snow", 1}, {"Modes/Window/Desert", 2}, {"Modes/Window/Drift", 3}};
+    for (const auto& [path, set] : sets) {
+        engine::Button& button = ButtonAt(menuCanvas, path);
+        ui::BindCall(button, levels, "LevelSetChoice", "Choose", engine::Value(set));
+        // The snow set skips the garage: level selection is up already.
+        ui::BindCall(button, levels, "LevelSetChoice", "OpenIfChosen");
+    }
+    ui::BindCall(*garage.Play, levels, "LevelSetChoice", "OpenIfChosen");
+    ui::BindCall(ButtonAt(garage.MainNextBack->transform(), "TopBar/Back"), levels, "LevelSetChoice", "Forget");
 }
 
 }  // namespace
@@ -96,6 +116,7 @@ void BuildMenuScene(engine::World& world) {
     menu::BuildCustomiseScreen(screens, cars, showroom, garageScreen);
     menu::BuildLevelSelectionScreen(screens, garage::LoadLevelModes(), garageScreen);
     WireFreeRoam(canvas.transform(), garageScreen);
+    WireLevelSets(canvas.transform(), garageScreen);
     menu::BuildCoinGainFlyer(world, overlays.transform(),
                              {mainMenu.CoinText, garageScreen.coinText, garageScreen.ls_cointext});
 

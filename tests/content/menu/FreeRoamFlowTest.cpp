@@ -84,7 +84,7 @@ TEST_F(FreeRoamFlow, AChallengeChosenAfterBackingOutOfFreeRoamStillAsksForItsLev
     Click("Canvas/Modes/Window/Normal");
     GaragePlay();
     EXPECT_EQ(PrefsManager::GetGameMode(), "challange");
-    EXPECT_TRUE(Shown("LevelCanvas/Modes"));
+    EXPECT_TRUE(Shown("LevelCanvas/NormalLevels"));
     EXPECT_FALSE(Shown("LevelLoading"));
 }
 
