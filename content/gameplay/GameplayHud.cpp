@@ -57,7 +57,8 @@ void BuildTopBar(const HudBuild& build, const HudSetup& setup, HudParts& parts) 
     engine::GameObject& level = Card(world, "Level", build.canvas, ui::At({0, 1}, {20, -94}, {150, 34}));
     ui::MakeText(world, "LevelLabel", level.transform(), ui::Fill(2), setup.levelLabel, 22, palette::kAccent);
 
-    engine::GameObject& timerCard = Card(world, "Timer", build.canvas, ui::At({0, 1}, {300, -20}, {230, 64}));
+    // Below the strip the small banners take at any of their top anchors.
+    engine::GameObject& timerCard = Card(world, "Timer", build.canvas, ui::At({0, 1}, {300, -62}, {230, 64}));
     // The timer runs on the HUD object; free roam hides only its display.
     auto* timer = build.hudObject.AddComponent<TimeController>();
     timer->TimerObject = &timerCard;
