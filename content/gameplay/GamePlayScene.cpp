@@ -293,7 +293,8 @@ void BuildLevelLogic(engine::World& world, Built& built) {
     BuildNavigation(world, built, *manager, *hud.hud);
     BuildTraffic(world, built);
     BuildPursuit(world, built, *manager, *hud.hud);
-    gameplay::BuildOnFoot(world, {built.cars.cars, choice.vehicle, built.walker, built.follow, manager, hud.hud});
+    gameplay::BuildOnFoot(
+        world, {built.cars.cars, choice.vehicle, built.walker, built.follow, manager, hud.hud, built.map.fallHeight});
     gameplay::BuildIncidents(world, choice.freeMode ? choice.freePlan->incidents : choice.plan->incidents, built.map,
                              *manager, *hud.hud);
 }

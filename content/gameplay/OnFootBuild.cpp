@@ -78,7 +78,7 @@ engine::GameObject& AddCone(engine::World& world, engine::GameObject& car, float
     return cone;
 }
 
-void FitCar(engine::World& world, vehicle::VehicleController& car, int number) {
+void FitCar(engine::World& world, vehicle::VehicleController& car, int number, float fallHeight) {
     engine::GameObject& root = car.gameObject();
     auto* box = root.GetComponent<engine::BoxCollider>();
     const Vector3 body = box ? box->size() : Vector3{1.9f, 1.3f, 4.4f};
@@ -96,7 +96,7 @@ void FitCar(engine::World& world, vehicle::VehicleController& car, int number) {
     auto* older = root.AddComponent<VehicleProperties>();
     older->TpsPosition = &exit.transform();
     older->ConeEffect = properties->ConeEffect;
-    root.AddComponent<vehicle::VehicleRecovery>();
+    root.AddComponent<vehicle::VehicleRecovery>()->fallHeight = fallHeight;
     AddHandle(world, root, body, centre);
 }
 
@@ -178,7 +178,7 @@ void ShowOnFootControls(UiManagerObject_CV& hud) {
 
 GameManager& BuildOnFoot(engine::World& world, const OnFootSetup& setup) {
     KeepHandlesApart();
-    for (size_t i = 0; i < setup.cars.size(); ++i) FitCar(world, *setup.cars[i], static_cast<int>(i));
+    for (size_t i = 0; i < setup.cars.size(); ++i) FitCar(world, *setup.cars[i], static_cast<int>(i), setup.fallHeight);
 
     character::ThirdPersonCharacter& walker = *setup.walker;
     walker.readPlayerInput = true;

@@ -30,6 +30,7 @@ struct OnFootSetup {
     vehicle::VehicleCamera* follow = nullptr;
     LevelManager_CV* manager = nullptr;
     UiManagerObject_CV* hud = nullptr;
+    float fallHeight = -20;  // below this the map's cars are put back
 };
 
 // Call inside the scene's construction scope, once the HUD, the level

@@ -134,6 +134,7 @@ TEST_F(OnFootScene, ACarTakenAtOnceIsNotParkedUnderThePlayer) {
 TEST_F(OnFootScene, ACarIsPutBackAtTheLastSafePositionTheLevelRecorded) {
     auto* recovery = car().GetComponent<vehicle::VehicleRecovery>();
     ASSERT_NE(recovery, nullptr);
+    EXPECT_FLOAT_EQ(recovery->fallHeight, -10) << "the city map's";
     const engine::Vector3 safe = car().transform().position() + engine::Vector3{0, 0, 30};
     LevelManager_CV::instace->LastPosition = safe;
     LevelManager_CV::instace->LastRotation = engine::math::Euler(engine::Vector3{0, 90, 0});
