@@ -15,6 +15,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/UiManagerObject_CV.h"
+#include "game/gameplay/VehicleProperties.h"
 #include "game/gameplay/VehicleProperties_CV.h"
 #include "game/gameplay/damgePart.h"
 #include "platform/vehicle/VehicleController.h"
@@ -204,6 +205,45 @@ TEST(VehicleState, ACarParkedOnTheGroundStopsAndIsHeldWhereItStands) {
     EXPECT_TRUE(foot.car->body()->isKinematic());
     EXPECT_LT(glm::length(foot.car->body()->velocity()), 0.5f);
     EXPECT_GT(foot.car->transform().position().y, -0.3f) << "still on its wheels";
+}
+
+// The older behaviour still on every car: its coin hides for 5 s, a stunt
+// shows one of its effects, a fail trigger fails the level.
+TEST(OlderVehicleBehaviour, CoinsStuntsAndFailTriggers) {
+    OnFootRig foot;
+    auto* older = foot.car->gameObject().AddComponent<VehicleProperties>();
+    older->CurrentcarName = CarNamese::BlueRacer;
+    for (int i = 0; i < 3; ++i) {
+        auto& effect = foot.rig.tw->CreateGameObject("Stunt" + std::to_string(i));
+        older->StuntEffect.emplace_back(&effect);
+    }
+    const auto trigger = [&](const char* tag) -> engine::Collider& {
+        auto& object = foot.rig.tw->CreateGameObject(tag);
+        object.SetTag(tag);
+        auto* box = object.AddComponent<engine::BoxCollider>();
+        box->SetIsTrigger(true);
+        return *box;
+    };
+    engine::Collider& coin = trigger("Coin");
+    PrefsManager::SetCoinsValue(5);
+
+    older->OnTriggerEnter(coin);
+    older->OnTriggerEnter(coin);
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 15) << "a hidden coin pays nothing";
+    EXPECT_EQ(CoinText(foot.rig), "15");
+    foot.rig.tw.StepSeconds(4.9);
+    EXPECT_FALSE(coin.gameObject().activeSelf());
+    foot.rig.tw.StepSeconds(0.2);
+    EXPECT_TRUE(coin.gameObject().activeSelf());
+
+    older->OnTriggerEnter(trigger("Stunt"));
+    int shown = 0;
+    for (const auto& effect : older->StuntEffect) shown += effect->activeSelf();
+    EXPECT_EQ(shown, 1);
+
+    older->OnTriggerEnter(trigger("Fail"));
+    EXPECT_TRUE(foot.rig.panel("Fail").activeSelf());
+    EXPECT_TRUE(foot.rig.tw.LogContains("BlueRacer Fail called from trigered"));
 }
 
 }  // namespace
