@@ -66,6 +66,23 @@ TEST(OnFoot, GettingInHandsTheCarToThePlayerAndTheStatusFollowsFiftyMilliseconds
     EXPECT_FALSE(foot.rig.hud->blankimage->activeSelf()) << "the blank image covers 0.5 s";
 }
 
+// A second press while the first switch waits runs a second switch; the car
+// must still end up driven, its engine running, behind one blank image.
+TEST(OnFoot, ASecondGetInWhileTheFirstWaitsLeavesTheCarDriven) {
+    OnFootRig foot;
+    foot.WalkToHandle();
+    foot.game->GetInVehicle();
+    foot.rig.tw.Step();
+    foot.game->GetInVehicle();
+    foot.rig.tw.Step(5);
+    EXPECT_EQ(foot.game->TpsStatus, PlayerStatus::CarDriving);
+    EXPECT_TRUE(foot.car->engineRunning);
+    EXPECT_TRUE(foot.car->enabled());
+    EXPECT_FALSE(foot.walker->gameObject().activeSelf());
+    foot.rig.tw.StepSeconds(0.5);
+    EXPECT_FALSE(foot.rig.hud->blankimage->activeSelf());
+}
+
 TEST(OnFoot, GettingOutFacingNinetyDegreesLeavesTheCharacterUprightAtTheExitPoint) {
     OnFootRig foot;
     foot.WalkToHandle();
