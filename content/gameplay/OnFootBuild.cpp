@@ -5,6 +5,8 @@
 #include "content/gameplay/OnFootKeys.h"
 #include "content/garage/Solids.h"
 #include "content/ui/UiBuilders.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSynth.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -45,11 +47,23 @@ namespace palette = ui::palette;
 // count its body, not the space round it.
 constexpr int kHandleLayer = 15;
 constexpr int kLayerCount = 32;
+constexpr int kSampleRate = 22050;
 constexpr float kHandleMargin = 1.3f;  // metres round the body where the player can get in
 constexpr float kExitSide = 0.9f;      // metres beside the driver's door
 constexpr Color kCone{1.0f, 0.72f, 0.15f, 0.85f};
 constexpr Color kStickBase{0.08f, 0.12f, 0.2f, 0.45f};
 constexpr Color kStickKnob{0.94f, 0.96f, 0.98f, 0.7f};
+
+// A short low thud with a click of noise on top.
+std::shared_ptr<engine::AudioClip> DoorClip() {
+    namespace synth = engine::synth;
+    std::vector<float> samples = synth::Tone(68, 0.16f, kSampleRate, synth::Waveform::Square, 0.45f);
+    synth::ApplyEnvelope(samples, kSampleRate, {0.002f, 0.05f, 0.35f, 0.09f});
+    std::vector<float> click = synth::Noise(0.03f, kSampleRate, 0.35f, 7);
+    synth::ApplyEnvelope(click, kSampleRate, {0.001f, 0, 1, 0.02f});
+    synth::MixInto(samples, click, 0);
+    return synth::ToClip("CarDoor", kSampleRate, std::move(samples));
+}
 
 void KeepHandlesApart() {
     for (int layer = 0; layer < kLayerCount; ++layer)
@@ -206,6 +220,10 @@ GameManager& BuildOnFoot(engine::World& world, const OnFootSetup& setup) {
     auto* keys = object.AddComponent<OnFootKeys>();
     keys->walker = &walker;
     auto* cars = object.AddComponent<OnFootCars>();
+    auto* door = object.AddComponent<engine::AudioSource>();
+    door->SetVolume(0.6f);
+    cars->doorSound = door;
+    cars->doorClip = DoorClip();
     for (auto* car : setup.cars) cars->cars.emplace_back(car);
     cars->onFootCamera = &onFootCamera;
     cars->walker = &walker;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/boot/SceneRefs.h"
@@ -21,6 +22,8 @@ PATROL_REFLECT(OnFootCars) {
     type.field("dashboard", &OnFootCars::dashboard);
     type.field("onFootCamera", &OnFootCars::onFootCamera);
     type.field("walker", &OnFootCars::walker);
+    type.field("doorSound", &OnFootCars::doorSound);
+    type.field("doorClip", &OnFootCars::doorClip);
 }
 
 namespace {
@@ -94,6 +97,7 @@ void OnFootCars::Update() {
     const GameManager* game = GameManager::Instance.get();
     if (!game || game->TpsStatus == status_) return;
     status_ = game->TpsStatus;
+    if (doorSound && doorClip) doorSound->PlayOneShot(doorClip);
     if (!game->CurrentCar) return;
     if (status_ == PlayerStatus::CarDriving)
         StartedDriving(*game->CurrentCar);

@@ -5,14 +5,19 @@
 // the handbrake on and then parks every one the player is not in; the
 // character starts turned towards the chosen car. After a
 // get-out the on-foot camera looks the way the car faced, so the view does
-// not swing round.
+// not swing round. A door shuts at every switch.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "game/gameplay/PlayerStatus.h"
 
 class CV_PlayerCamera;
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
 namespace character {
 class ThirdPersonCharacter;
 }
@@ -32,6 +37,8 @@ class OnFootCars final : public engine::Behaviour {
     engine::Ref<vehicle::VehicleDashboard> dashboard;
     engine::Ref<CV_PlayerCamera> onFootCamera;
     engine::Ref<character::ThirdPersonCharacter> walker;
+    engine::Ref<engine::AudioSource> doorSound;  // a door shutting at each switch
+    std::shared_ptr<engine::AudioClip> doorClip;
 
     void Start() override;
     void Update() override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Scenes.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -121,6 +122,7 @@ TEST_F(OnFootScene, ACarTakenAtOnceIsNotParkedUnderThePlayer) {
     tw.StepSeconds(0.1);
     const engine::Image& blank = *UiManagerObject_CV::instance->blankimage->GetComponent<engine::Image>();
     EXPECT_FLOAT_EQ(blank.color().a, 1) << "dark while the cameras change over";
+    EXPECT_TRUE(game().GetComponent<engine::AudioSource>()->isPlaying()) << "the door shuts";
     tw.StepSeconds(0.25);
     EXPECT_GT(blank.color().a, 0.1f);
     EXPECT_LT(blank.color().a, 0.9f) << "then fading out";
