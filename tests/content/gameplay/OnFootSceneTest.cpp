@@ -20,6 +20,8 @@
 #include "game/gameplay/UiManagerObject_CV.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "platform/character/ThirdPersonCharacter.h"
+#include "platform/navigation/Minimap.h"
+#include "platform/navigation/NavigationHud.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleRecovery.h"
 #include "support/TestWorld.h"
@@ -99,6 +101,9 @@ TEST_F(OnFootScene, WalkingToTheCarGettingInDrivingAndGettingOutWithE) {
     EXPECT_EQ(car().gameObject().name(), "PlayerCar");
     EXPECT_EQ(LevelManager_CV::instace->SelectedPlayer.get(), &car().gameObject());
     EXPECT_EQ(&engine::Camera::main()->transform(), game().VehicleCamera->GetChild(0));
+    EXPECT_EQ(game().canvasController->playerTransform.get(), &car().transform()) << "the minimap follows the car";
+    EXPECT_EQ(game()._hud->playerController.get(), &car().transform());
+    EXPECT_EQ(game()._hud->playerCamera.get(), engine::Camera::main());
 
     input().SetKey(engine::KeyCode::W, true);
     tw.StepSeconds(2);
@@ -108,6 +113,8 @@ TEST_F(OnFootScene, WalkingToTheCarGettingInDrivingAndGettingOutWithE) {
     Press(engine::KeyCode::E);
     EXPECT_EQ(game().TpsStatus, PlayerStatus::ThirdPerson);
     EXPECT_TRUE(game().TPSPlayer->activeInHierarchy());
+    EXPECT_EQ(game().canvasController->playerTransform.get(), &game().TPSPlayer->transform());
+    EXPECT_EQ(game()._hud->playerCamera.get(), engine::Camera::main()) << "the arrow turns with the on-foot view";
     EXPECT_FALSE(car().engineRunning);
     tw.StepSeconds(1);
     EXPECT_LT(glm::length(car().body()->velocity()), 1.0f) << "a left car stops";
