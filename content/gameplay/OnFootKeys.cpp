@@ -19,13 +19,18 @@ bool OnFootKeys::Pressed() {
 }
 
 void OnFootKeys::Update() {
+    const UiManagerObject_CV* hud = UiManagerObject_CV::instance.get();
+    // Behind a result panel the character stands still, as the car does.
+    if (hud && hud->levelEnded() && walker && walker->readPlayerInput) {
+        walker->readPlayerInput = false;
+        walker->moveInput = engine::Vector2{0};
+    }
     if (GameControl::jump) {
         GameControl::jump = false;
         if (walker && walker->isActiveAndEnabled()) walker->Jump();
     }
     if (!Pressed() || engine::Time::timeScale() == 0) return;
     GameManager* game = GameManager::Instance.get();
-    const UiManagerObject_CV* hud = UiManagerObject_CV::instance.get();
     if (!game || (hud && hud->levelEnded())) return;
     if (game->TpsStatus == PlayerStatus::CarDriving) {
         game->GetOutVehicle();

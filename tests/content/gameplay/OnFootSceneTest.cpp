@@ -123,6 +123,19 @@ TEST_F(OnFootScene, WalkingToTheCarGettingInDrivingAndGettingOutWithE) {
     EXPECT_EQ(game().TpsStatus, PlayerStatus::CarDriving) << "E at the handle gets back in";
 }
 
+TEST_F(OnFootScene, TheCharacterStopsWalkingWhenTheLevelEnds) {
+    tw.StepSeconds(1.5);
+    input().SetKey(engine::KeyCode::W, true);
+    UiManagerObject_CV::instance->ShowFail();
+    tw.StepSeconds(0.5);
+    const engine::Vector3 stopped = game().TPSPlayer->transform().position();
+    tw.StepSeconds(1);
+    input().SetKey(engine::KeyCode::W, false);
+    EXPECT_LT(glm::distance(game().TPSPlayer->transform().position(), stopped), 0.05f);
+    Press(engine::KeyCode::E);
+    EXPECT_EQ(game().TpsStatus, PlayerStatus::ThirdPerson);
+}
+
 TEST_F(OnFootScene, ACarTakenAtOnceIsNotParkedUnderThePlayer) {
     game().CurrentCar = &car().gameObject();
     game().GetInVehicle();
