@@ -5,6 +5,7 @@
 
 #include "content/gameplay/DamageEffects.h"
 #include "content/gameplay/DamageSounds.h"
+#include "content/gameplay/GlowMaterial.h"
 #include "content/garage/Solids.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
@@ -23,7 +24,6 @@ namespace {
 using engine::Vector3;
 
 constexpr engine::Color kSoot{0.05f, 0.045f, 0.04f, 0};
-constexpr int kTransparentQueue = 3000;
 constexpr float kDriverSmoke = 0.5f;
 constexpr float kSootLift = 0.006f;  // metres off the paint
 
@@ -79,7 +79,7 @@ void AddDamage(engine::World& world, vehicle::VehicleController& car) {
     health->Expoled = &wreck;
 
     auto tint = garage::Paint("Damage tint " + root.gameObject().name(), kSoot);
-    tint->SetRenderQueue(kTransparentQueue);
+    tint->SetRenderQueue(kTransparentRenderQueue);
     health->bodyMaterial = tint;
     auto* chassis = root.gameObject().GetComponentInChildren<vehicle::VehicleChassis>();
     AddSoot(world, chassis ? chassis->transform() : root, tint);

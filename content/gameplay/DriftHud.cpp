@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/gameplay/DriftResultPulse.h"
+#include "content/gameplay/HudCard.h"
+#include "content/gameplay/SynthRate.h"
 #include "content/ui/UiBuilders.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
@@ -23,8 +25,6 @@ namespace palette = ui::palette;
 namespace synth = engine::synth;
 
 constexpr int kSortingOrder = 3;  // above the HUD, below its panels
-constexpr int kSampleRate = 22050;
-constexpr Color kCard{0.03f, 0.05f, 0.1f, 0.62f};
 constexpr Color kGauge{1.0f, 0.45f, 0.1f, 1};
 constexpr float kResultSeconds = 0.6f;  // length of the end text's animation states
 constexpr int kResultFontSize = 50;
@@ -37,7 +37,8 @@ std::shared_ptr<engine::AudioClip> Jingle(const char* name, std::initializer_lis
         notes.push_back({start, step * 1.6f, synth::NoteFrequency(semitone), amplitude, waveform});
         start += step;
     }
-    return synth::ToClip(name, kSampleRate, synth::Sequence(notes, kSampleRate, {0.005f, 0.05f, 0.6f, 0.05f}));
+    return synth::ToClip(name, kSynthSampleRate,
+                         synth::Sequence(notes, kSynthSampleRate, {0.005f, 0.05f, 0.6f, 0.05f}));
 }
 
 engine::AudioSource& Source(engine::GameObject& object, std::shared_ptr<engine::AudioClip> clip, float volume) {
@@ -48,16 +49,8 @@ engine::AudioSource& Source(engine::GameObject& object, std::shared_ptr<engine::
     return *source;
 }
 
-engine::GameObject& Card(engine::World& world, const std::string& name, engine::Transform& parent,
-                         const ui::Place& place) {
-    engine::GameObject& card = ui::MakePanel(world, name, parent, place, kCard);
-    card.GetComponent<engine::Image>()->SetSprite("panel");
-    card.GetComponent<engine::Image>()->SetRaycastTarget(false);
-    return card;
-}
-
 void BuildGauge(engine::World& world, engine::Transform& canvas, DriftCanvasManager& display) {
-    engine::GameObject& gauge = Card(world, "DriftGauge", canvas, ui::At({0.5f, 0}, {0, 136}, {400, 96}));
+    engine::GameObject& gauge = HudCard(world, "DriftGauge", canvas, ui::At({0.5f, 0}, {0, 136}, {400, 96}));
     display.canvasWheelAll = &gauge;
     ui::MakeText(world, "Label", gauge.transform(), ui::At({0.5f, 1}, {0, -4}, {200, 20}), "DRIFT", 16,
                  palette::kAccent);
@@ -73,7 +66,7 @@ void BuildGauge(engine::World& world, engine::Transform& canvas, DriftCanvasMana
 void BuildResult(engine::World& world, engine::Transform& canvas, DriftCanvasManager& display) {
     // Between the objective line and the car, clear of both.
     const ui::Place place = ui::At({0.5f, 0.5f}, {0, 78}, {420, 70});
-    engine::GameObject& glow = Card(world, "DriftResultGlow", canvas, place);
+    engine::GameObject& glow = HudCard(world, "DriftResultGlow", canvas, place);
     display.Effect = &glow;
     engine::Text& text = ui::MakeText(world, "DriftResult", canvas, place, "", kResultFontSize, palette::kAccent);
     auto* animator = text.gameObject().AddComponent<engine::Animator>();
@@ -85,7 +78,7 @@ void BuildResult(engine::World& world, engine::Transform& canvas, DriftCanvasMan
 }
 
 void BuildCoinTotal(engine::World& world, engine::Transform& canvas, DriftCanvasManager& display) {
-    engine::GameObject& coins = Card(world, "DriftCoins", canvas, ui::At({1, 1}, {-210, -20}, {230, 52}));
+    engine::GameObject& coins = HudCard(world, "DriftCoins", canvas, ui::At({1, 1}, {-210, -20}, {230, 52}));
     ui::MakeIcon(world, "Coin", coins.transform(), ui::At({0, 0.5f}, {10, 0}, {36, 36}), "coin", palette::kAccent);
     engine::Text& total = ui::MakeText(world, "Total", coins.transform(), ui::At({0, 0.5f}, {54, 0}, {170, 46}), "0",
                                        28, palette::kInk, engine::TextAlignment::MiddleLeft);

@@ -1,5 +1,6 @@
 #include "content/gameplay/DriftObjectives.h"
 
+#include "content/gameplay/GlowMaterial.h"
 #include "content/garage/Solids.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshShapes.h"
@@ -11,22 +12,15 @@ namespace content::gameplay {
 namespace {
 
 constexpr engine::Color kPadColour{1.0f, 0.42f, 0.1f, 0.5f};
-constexpr int kTransparentQueue = 3000;
 constexpr float kPadRadius = 40;   // metres in which a banked drift counts
 constexpr float kRingRadius = 14;  // the painted ring that marks the pad's centre
-constexpr float kBeaconHeight = 30;
-
-std::shared_ptr<engine::Material> Glow(const std::string& name, const engine::Color& colour) {
-    auto material = garage::Paint(name, colour, true);
-    material->SetRenderQueue(kTransparentQueue);
-    return material;
-}
+constexpr float kPadBeaconHeight = 30;
 
 void PadMarks(engine::World& world, engine::GameObject& marker) {
-    garage::Solid(world, "Beam", engine::shapes::Cylinder(0.5f, 1, 20), Glow("Drift beacon", kPadColour),
-                  {{0, kBeaconHeight / 2, 0}, {0, 0, 0}, {2, kBeaconHeight, 2}}, &marker.transform());
+    garage::Solid(world, "Beam", engine::shapes::Cylinder(0.5f, 1, 20), GlowMaterial("Drift beacon", kPadColour),
+                  {{0, kPadBeaconHeight / 2, 0}, {0, 0, 0}, {2, kPadBeaconHeight, 2}}, &marker.transform());
     garage::Solid(world, "Ring", engine::shapes::Cylinder(0.5f, 1, 48),
-                  Glow("Drift ring", {kPadColour.r, kPadColour.g, kPadColour.b, 0.35f}),
+                  GlowMaterial("Drift ring", {kPadColour.r, kPadColour.g, kPadColour.b, 0.35f}),
                   {{0, 0.05f, 0}, {0, 0, 0}, {2 * kRingRadius, 0.03f, 2 * kRingRadius}}, &marker.transform());
 }
 

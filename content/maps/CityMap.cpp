@@ -22,13 +22,13 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-constexpr int kRoads = 8;
-constexpr float kSpacing = 80;                              // road centre to road centre
-constexpr float kFirstRoad = -kSpacing * (kRoads - 1) / 2;  // -280
-constexpr float kRoadWidth = 12;
-constexpr float kBlock = kSpacing - kRoadWidth;  // 68: kerb to kerb
+constexpr int kCityRoads = 8;
+constexpr float kSpacing = 80;                                  // road centre to road centre
+constexpr float kFirstRoad = -kSpacing * (kCityRoads - 1) / 2;  // -280
+constexpr float kCityRoadWidth = 12;
+constexpr float kCityBlock = kSpacing - kCityRoadWidth;  // 68: kerb to kerb
 constexpr float kPavement = 4;
-constexpr float kEdge = -kFirstRoad + kRoadWidth / 2 + 14;  // the border's inner face: 600 m across
+constexpr float kCityEdge = -kFirstRoad + kCityRoadWidth / 2 + 14;  // the border's inner face: 600 m across
 constexpr float kKerbHeight = 0.16f;
 
 enum class BlockKind { Buildings, Plaza, Park, Parking };
@@ -44,7 +44,7 @@ float RoadAt(int index) {
     return kFirstRoad + kSpacing * static_cast<float>(index);
 }
 
-Vector3 BlockCentre(int i, int j) {
+Vector3 CityBlockCentre(int i, int j) {
     return {RoadAt(i) + kSpacing / 2, 0, RoadAt(j) + kSpacing / 2};
 }
 
@@ -78,8 +78,8 @@ void Building(MapKit& kit, const CityLook& look, const Vector3& centre, const Ve
 }
 
 void BuildingBlock(MapKit& kit, const CityLook& look, int i, int j, engine::Transform& parent) {
-    const Vector3 c = BlockCentre(i, j) + Vector3{0, kKerbHeight, 0};
-    const float inner = kBlock - 2 * kPavement;  // 60
+    const Vector3 c = CityBlockCentre(i, j) + Vector3{0, kKerbHeight, 0};
+    const float inner = kCityBlock - 2 * kPavement;  // 60
     const int style = static_cast<int>(Variety(i, j) * 3);
     auto height = [&](int lot) { return 10 + Variety(i * 7 + lot, j * 13 - lot) * 42; };
     auto colour = [&](int lot) { return static_cast<int>(Variety(j + lot, i * 3) * 6); };
@@ -102,9 +102,10 @@ void BuildingBlock(MapKit& kit, const CityLook& look, int i, int j, engine::Tran
 }
 
 void Park(MapKit& kit, const CityLook& look, int i, int j, engine::Transform& parent) {
-    const Vector3 c = BlockCentre(i, j) + Vector3{0, kKerbHeight, 0};
+    const Vector3 c = CityBlockCentre(i, j) + Vector3{0, kKerbHeight, 0};
     kit.Visual("Lawn", kit.box(), look.grass,
-               {c + Vector3{0, 0.02f, 0}, {}, {kBlock - 2 * kPavement, 0.04f, kBlock - 2 * kPavement}}, &parent);
+               {c + Vector3{0, 0.02f, 0}, {}, {kCityBlock - 2 * kPavement, 0.04f, kCityBlock - 2 * kPavement}},
+               &parent);
     for (int n = 0; n < 12; ++n) {
         const float x = (Variety(i * 31 + n, j) - 0.5f) * 52, z = (Variety(j * 17 + n, i + n) - 0.5f) * 52;
         Tree(kit, c + Vector3{x, 0, z}, 0.9f + Variety(n, i + j) * 0.6f, parent);
@@ -112,7 +113,7 @@ void Park(MapKit& kit, const CityLook& look, int i, int j, engine::Transform& pa
 }
 
 void Plaza(MapKit& kit, const CityLook& look, int i, int j, engine::Transform& parent) {
-    const Vector3 c = BlockCentre(i, j) + Vector3{0, kKerbHeight, 0};
+    const Vector3 c = CityBlockCentre(i, j) + Vector3{0, kKerbHeight, 0};
     kit.Solid("FountainRim", look.concrete, {c + Vector3{0, 0.4f, 0}, {}, {14, 0.8f, 14}}, &parent);
     kit.Visual("FountainWater", kit.box(), look.water, {c + Vector3{0, 0.82f, 0}, {}, {12.4f, 0.05f, 12.4f}}, &parent);
     kit.Solid("FountainColumn", look.concrete, {c + Vector3{0, 2, 0}, {}, {1.6f, 3, 1.6f}}, &parent);
@@ -123,9 +124,10 @@ void Plaza(MapKit& kit, const CityLook& look, int i, int j, engine::Transform& p
 }
 
 void CarPark(MapKit& kit, const CityLook& look, int i, int j, engine::Transform& parent) {
-    const Vector3 c = BlockCentre(i, j) + Vector3{0, kKerbHeight, 0};
+    const Vector3 c = CityBlockCentre(i, j) + Vector3{0, kKerbHeight, 0};
     kit.Visual("CarParkSurface", kit.box(), look.parking,
-               {c + Vector3{0, 0.02f, 0}, {}, {kBlock - 2 * kPavement, 0.04f, kBlock - 2 * kPavement}}, &parent);
+               {c + Vector3{0, 0.02f, 0}, {}, {kCityBlock - 2 * kPavement, 0.04f, kCityBlock - 2 * kPavement}},
+               &parent);
     // Two rows of bays each side of a central aisle.
     for (int row : {-1, 1})
         for (int n = 0; n <= 20; ++n) {
@@ -137,16 +139,17 @@ void CarPark(MapKit& kit, const CityLook& look, int i, int j, engine::Transform&
 
 void Blocks(MapKit& kit, const CityLook& look) {
     engine::GameObject& group = kit.Group("Blocks");
-    for (int i = 0; i < kRoads - 1; ++i)
-        for (int j = 0; j < kRoads - 1; ++j) {
-            const Vector3 c = BlockCentre(i, j);
+    for (int i = 0; i < kCityRoads - 1; ++i)
+        for (int j = 0; j < kCityRoads - 1; ++j) {
+            const Vector3 c = CityBlockCentre(i, j);
             // The kerb is the slab's rim; the pavement sits on it, a hand's width in.
             MapKit::DriveOn(kit.Solid("Kerb", look.kerb,
-                                      {c + Vector3{0, kKerbHeight / 2, 0}, {}, {kBlock, kKerbHeight, kBlock}},
+                                      {c + Vector3{0, kKerbHeight / 2, 0}, {}, {kCityBlock, kKerbHeight, kCityBlock}},
                                       &group.transform()));
-            kit.Visual("Pavement", kit.box(), look.pavement,
-                       {c + Vector3{0, kKerbHeight / 2 + 0.005f, 0}, {}, {kBlock - 0.6f, kKerbHeight, kBlock - 0.6f}},
-                       &group.transform());
+            kit.Visual(
+                "Pavement", kit.box(), look.pavement,
+                {c + Vector3{0, kKerbHeight / 2 + 0.005f, 0}, {}, {kCityBlock - 0.6f, kKerbHeight, kCityBlock - 0.6f}},
+                &group.transform());
             switch (KindOf(i, j)) {
                 case BlockKind::Buildings:
                     BuildingBlock(kit, look, i, j, group.transform());
@@ -161,7 +164,7 @@ void Blocks(MapKit& kit, const CityLook& look) {
                     CarPark(kit, look, i, j, group.transform());
                     break;
             }
-            const float k = kBlock / 2 - 1.2f;
+            const float k = kCityBlock / 2 - 1.2f;
             engine::GameObject& lamps = kit.Group("Lamps", &group.transform());
             for (int corner = 0; corner < 4; ++corner) {
                 const float sx = corner % 2 ? 1.0f : -1.0f, sz = corner / 2 ? 1.0f : -1.0f;
@@ -198,12 +201,12 @@ void Crossings(MapKit& kit, const RoadGrid& grid) {
 void AvenueTrees(MapKit& kit) {
     engine::GameObject& group = kit.Group("AvenueTrees");
     for (float avenue : {RoadAt(3), RoadAt(4)})
-        for (int j = 0; j < kRoads - 1; ++j)
+        for (int j = 0; j < kCityRoads - 1; ++j)
             for (float along : {-20.0f, 0.0f, 20.0f})
                 for (float side : {-1.0f, 1.0f}) {
                     const float z = RoadAt(j) + kSpacing / 2 + along;
                     if (std::abs(z) < 34 && std::abs(avenue) < 50 && side * avenue < 0) continue;  // the plaza's own
-                    Tree(kit, {avenue + side * (kRoadWidth / 2 + 2.2f), kKerbHeight, z}, 0.8f, group.transform());
+                    Tree(kit, {avenue + side * (kCityRoadWidth / 2 + 2.2f), kKerbHeight, z}, 0.8f, group.transform());
                 }
 }
 
@@ -211,7 +214,7 @@ void AvenueTrees(MapKit& kit) {
 // midway between a junction and the middle of a stretch.
 void EdgeLamps(MapKit& kit) {
     engine::GameObject& group = kit.Group("EdgeLamps");
-    const float out = -kFirstRoad + kRoadWidth / 2 + 1.5f;
+    const float out = -kFirstRoad + kCityRoadWidth / 2 + 1.5f;
     for (float along = kFirstRoad + kSpacing / 4; along < -kFirstRoad; along += kSpacing / 2) {
         StreetLamp(kit, {along, 0, out}, 180, group.transform());
         StreetLamp(kit, {along, 0, -out}, 0, group.transform());
@@ -224,7 +227,7 @@ void EdgeLamps(MapKit& kit) {
 // district looks like more city rather than the end of the world.
 void Outskirts(MapKit& kit, const CityLook& look) {
     engine::GameObject& group = kit.Group("Outskirts");
-    const float ring = kEdge + 2 + 14;
+    const float ring = kCityEdge + 2 + 14;
     for (int side = 0; side < 4; ++side)
         for (int n = 0; n < 16; ++n) {
             const float along = -300 + static_cast<float>(n) * 40 + 20;
@@ -241,17 +244,17 @@ void Outskirts(MapKit& kit, const CityLook& look) {
 }  // namespace
 
 void BuildCityMap(MapKit& kit, MapInfo& info) {
-    FlatGround(kit, kEdge + 60, "grass", {0.30f, 0.42f, 0.26f, 1});
+    FlatGround(kit, kCityEdge + 60, "grass", {0.30f, 0.42f, 0.26f, 1});
     CityLook look(kit);
     RoadGrid grid;
-    for (int n = 0; n < kRoads; ++n) {
+    for (int n = 0; n < kCityRoads; ++n) {
         grid.xs.push_back(RoadAt(n));
         grid.zs.push_back(RoadAt(n));
     }
-    grid.width = kRoadWidth;
+    grid.width = kCityRoadWidth;
     grid.laneOffset = 3;
     // The strip between the outer roads and the wall is pavement too.
-    kit.Visual("EdgePavement", kit.box(), look.pavement, {{0, 0.005f, 0}, {}, {kEdge * 2, 0.01f, kEdge * 2}});
+    kit.Visual("EdgePavement", kit.box(), look.pavement, {{0, 0.005f, 0}, {}, {kCityEdge * 2, 0.01f, kCityEdge * 2}});
     info.roads = &BuildRoadGrid(kit, grid,
                                 {kit.Surface("asphalt", {0.22f, 0.22f, 0.24f, 1}),
                                  kit.Surface("road_markings", {0.22f, 0.22f, 0.24f, 1}), nullptr});
@@ -260,18 +263,20 @@ void BuildCityMap(MapKit& kit, MapInfo& info) {
     AvenueTrees(kit);
     EdgeLamps(kit);
     Outskirts(kit, look);
-    kit.Border({-kEdge, 0, -kEdge}, {kEdge, 0, kEdge}, 1.2f, 1.0f, kit.Surface("barrier", {0.82f, 0.80f, 0.76f, 1}));
+    kit.Border({-kCityEdge, 0, -kCityEdge}, {kCityEdge, 0, kCityEdge}, 1.2f, 1.0f,
+               kit.Surface("barrier", {0.82f, 0.80f, 0.76f, 1}));
 
     info.aiRoute = kit.Group("AiRoute").AddComponent<vehicle::WaypointContainer>();
-    info.aiRoute->points = RingRoute(grid, 1, kRoads - 2, 1, kRoads - 2);
-    info.boundsMin = {-kEdge, 0, -kEdge};
-    info.boundsMax = {kEdge, 80, kEdge};
+    info.aiRoute->points = RingRoute(grid, 1, kCityRoads - 2, 1, kCityRoads - 2);
+    info.boundsMin = {-kCityEdge, 0, -kCityEdge};
+    info.boundsMax = {kCityEdge, 80, kCityEdge};
     info.fallHeight = -10;
     info.grip = 1;
     info.coinSpots = StretchMiddles(grid);
     // Mid-way along the edge roads and the avenues beside the plaza.
-    info.speedCheckSpots = {{0, 0, RoadAt(0) - 3},          {0, 0, RoadAt(kRoads - 1) + 3}, {RoadAt(0) + 3, 0, 0},
-                            {RoadAt(kRoads - 1) - 3, 0, 0}, {RoadAt(3) + 3, 0, -160},       {RoadAt(4) - 3, 0, 160}};
+    info.speedCheckSpots = {{0, 0, RoadAt(0) - 3},    {0, 0, RoadAt(kCityRoads - 1) + 3},
+                            {RoadAt(0) + 3, 0, 0},    {RoadAt(kCityRoads - 1) - 3, 0, 0},
+                            {RoadAt(3) + 3, 0, -160}, {RoadAt(4) - 3, 0, 160}};
 
     kit.Sun({48, -35, 0}, {1, 0.95f, 0.86f, 1}, 1.1f);
     engine::Atmosphere& air = kit.Atmosphere();

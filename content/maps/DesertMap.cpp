@@ -21,9 +21,9 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-constexpr std::array<float, 3> kRoads{-250, 0, 250};
-constexpr float kRoadWidth = 12;
-constexpr float kEdge = 250 + kRoadWidth / 2 + 8;
+constexpr std::array<float, 3> kDesertRoads{-250, 0, 250};
+constexpr float kDesertRoadWidth = 12;
+constexpr float kDesertEdge = 250 + kDesertRoadWidth / 2 + 8;
 constexpr float kGroundHalf = 320;
 constexpr float kCell = 5;
 // The canyon: the central road's northern stretch, between rock walls.
@@ -37,13 +37,13 @@ bool InLakeBed(float x, float z) {
 // into high sand hills that close the view.
 float GroundHeight(float x, float z) {
     float road = 1e9f;
-    for (float r : kRoads) road = std::min({road, std::abs(x - r), std::abs(z - r)});
-    const float clear = std::clamp((road - kRoadWidth / 2 - 8) / 24, 0.0f, 1.0f);
+    for (float r : kDesertRoads) road = std::min({road, std::abs(x - r), std::abs(z - r)});
+    const float clear = std::clamp((road - kDesertRoadWidth / 2 - 8) / 24, 0.0f, 1.0f);
     const float lake = InLakeBed(x, z) ? 0.0f : 1.0f;
     const float waves =
         0.5f + 0.5f * std::sin(x * 0.045f + 2 * std::sin(z * 0.021f)) * std::cos(z * 0.037f - x * 0.01f);
     float h = 4.5f * waves * clear * lake;
-    const float outside = std::max(std::abs(x), std::abs(z)) - kEdge - 4;
+    const float outside = std::max(std::abs(x), std::abs(z)) - kDesertEdge - 4;
     if (outside > 0) h += std::min(outside, 40.0f) * 0.45f * (0.6f + 0.4f * waves);
     return h;
 }
@@ -123,7 +123,7 @@ void Mesas(MapKit& kit) {
         const float x = (Variety(n, 11) - 0.5f) * 480, z = (Variety(17, n) - 0.5f) * 480;
         if (InLakeBed(x, z) || std::abs(x) < 24) continue;
         bool nearRoad = false;
-        for (float r : kRoads) nearRoad = nearRoad || std::abs(x - r) < 14 || std::abs(z - r) < 14;
+        for (float r : kDesertRoads) nearRoad = nearRoad || std::abs(x - r) < 14 || std::abs(z - r) < 14;
         if (nearRoad) continue;
         const float y = GroundHeight(x, z);
         engine::GameObject& plant = kit.Wall("Cactus", {{x, y + 2, z}, {}, {0.8f, 4, 0.8f}}, &group.transform());
@@ -138,21 +138,22 @@ void Mesas(MapKit& kit) {
 void BuildDesertMap(MapKit& kit, MapInfo& info) {
     Terrain(kit);
     RoadGrid grid;
-    grid.xs.assign(kRoads.begin(), kRoads.end());
-    grid.zs.assign(kRoads.begin(), kRoads.end());
-    grid.width = kRoadWidth;
+    grid.xs.assign(kDesertRoads.begin(), kDesertRoads.end());
+    grid.zs.assign(kDesertRoads.begin(), kDesertRoads.end());
+    grid.width = kDesertRoadWidth;
     info.roads = &BuildRoadGrid(kit, grid,
                                 {kit.Surface("asphalt", {0.36f, 0.33f, 0.30f, 1}),
                                  kit.Surface("road_markings", {0.36f, 0.33f, 0.30f, 1}), nullptr});
     Canyon(kit);
     LakeBedJumps(kit);
     Mesas(kit);
-    kit.Border({-kEdge, 0, -kEdge}, {kEdge, 0, kEdge}, 4, 4, kit.Surface("canyon_rock", {0.66f, 0.42f, 0.28f, 1}));
+    kit.Border({-kDesertEdge, 0, -kDesertEdge}, {kDesertEdge, 0, kDesertEdge}, 4, 4,
+               kit.Surface("canyon_rock", {0.66f, 0.42f, 0.28f, 1}));
 
     info.aiRoute = kit.Group("AiRoute").AddComponent<vehicle::WaypointContainer>();
-    info.aiRoute->points = RingRoute(grid, 0, kRoads.size() - 1, 0, kRoads.size() - 1);
-    info.boundsMin = {-kEdge, 0, -kEdge};
-    info.boundsMax = {kEdge, 60, kEdge};
+    info.aiRoute->points = RingRoute(grid, 0, kDesertRoads.size() - 1, 0, kDesertRoads.size() - 1);
+    info.boundsMin = {-kDesertEdge, 0, -kDesertEdge};
+    info.boundsMax = {kDesertEdge, 60, kDesertEdge};
     info.fallHeight = -10;
     info.grip = 0.9f;
     info.coinSpots = StretchMiddles(grid);

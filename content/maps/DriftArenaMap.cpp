@@ -18,7 +18,7 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float kEdge = 150;
+constexpr float kArenaEdge = 150;
 constexpr float kTyre = 0.5f;  // radius
 
 // One mesh of tyres two high along a wall from a to b.
@@ -39,7 +39,7 @@ void TyreWalls(MapKit& kit) {
     auto rubber = kit.Surface("barrier", {0.10f, 0.10f, 0.11f, 1});
     auto tyre = engine::shapes::Cylinder(kTyre, 0.4f, 10);
     // The tyres line the inside of the border wall; one box per side stops cars at them.
-    const float e = kEdge - kTyre;
+    const float e = kArenaEdge - kTyre;
     const Vector3 corners[] = {{-e, 0, -e}, {e, 0, -e}, {e, 0, e}, {-e, 0, e}};
     for (int n = 0; n < 4; ++n) {
         const Vector3 a = corners[n], b = corners[(n + 1) % 4];
@@ -94,7 +94,7 @@ void Floodlights(MapKit& kit) {
     engine::GameObject& group = kit.Group("Floodlights");
     auto post = kit.Surface("lamp_post", {0.40f, 0.42f, 0.46f, 1});
     auto lamp = kit.Surface("lamp_post", {1.0f, 0.98f, 0.90f, 1}, true);
-    const float c = kEdge + 6;
+    const float c = kArenaEdge + 6;
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f}) {
             kit.Visual("Mast", kit.cylinder(), post, {{sx * c, 12, sz * c}, {}, {0.8f, 24, 0.8f}}, &group.transform());
@@ -109,15 +109,16 @@ void Grandstand(MapKit& kit) {
     auto roof = kit.Surface("roof", {0.18f, 0.36f, 0.62f, 1});
     for (int step = 0; step < 6; ++step)
         kit.Visual("Step", kit.box(), seats,
-                   {{0, 0.6f + step * 1.2f, kEdge + 6 + step * 1.6f}, {}, {120, 1.2f + step * 2.4f, 1.6f}},
+                   {{0, 0.6f + step * 1.2f, kArenaEdge + 6 + step * 1.6f}, {}, {120, 1.2f + step * 2.4f, 1.6f}},
                    &group.transform());
-    kit.Visual("StandRoof", kit.box(), roof, {{0, 12.5f, kEdge + 9}, {8, 0, 0}, {124, 0.4f, 12}}, &group.transform());
+    kit.Visual("StandRoof", kit.box(), roof, {{0, 12.5f, kArenaEdge + 9}, {8, 0, 0}, {124, 0.4f, 12}},
+               &group.transform());
 }
 
 }  // namespace
 
 void BuildDriftArenaMap(MapKit& kit, MapInfo& info) {
-    FlatGround(kit, kEdge + 60, "asphalt", {0.20f, 0.20f, 0.22f, 1});
+    FlatGround(kit, kArenaEdge + 60, "asphalt", {0.20f, 0.20f, 0.22f, 1});
     // Painted lines: the start box and the slalom lane.
     auto paint = kit.Surface("road_markings", {0.95f, 0.95f, 0.95f, 1});
     engine::GameObject& lines = kit.Group("Lines");
@@ -130,14 +131,15 @@ void BuildDriftArenaMap(MapKit& kit, MapInfo& info) {
     Island(kit);
     Floodlights(kit);
     Grandstand(kit);
-    kit.Border({-kEdge, 0, -kEdge}, {kEdge, 0, kEdge}, 1.1f, 0.6f, kit.Surface("barrier", {0.92f, 0.22f, 0.18f, 1}));
+    kit.Border({-kArenaEdge, 0, -kArenaEdge}, {kArenaEdge, 0, kArenaEdge}, 1.1f, 0.6f,
+               kit.Surface("barrier", {0.92f, 0.22f, 0.18f, 1}));
 
     info.aiRoute = kit.Group("AiRoute").AddComponent<vehicle::WaypointContainer>();
     for (float s = -120; s < 120; s += 30) info.aiRoute->points.push_back({s, 0, 120});
     for (float s = 120; s > -120; s -= 30) info.aiRoute->points.push_back({120, 0, s});
     for (float s = 120; s > -120; s -= 30) info.aiRoute->points.push_back({s, 0, -120});
     for (float s = -120; s < 120; s += 30) info.aiRoute->points.push_back({-120, 0, s});
-    const float inside = kEdge - 2 * kTyre;
+    const float inside = kArenaEdge - 2 * kTyre;
     info.boundsMin = {-inside, 0, -inside};
     info.boundsMax = {inside, 40, inside};
     info.fallHeight = -10;

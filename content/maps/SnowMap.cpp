@@ -20,12 +20,12 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-constexpr std::array<float, 4> kRoads{-200, -70, 70, 200};
-constexpr float kRoadWidth = 10;
-constexpr float kEdge = 200 + kRoadWidth / 2 + 7;
+constexpr std::array<float, 4> kSnowRoads{-200, -70, 70, 200};
+constexpr float kSnowRoadWidth = 10;
+constexpr float kSnowEdge = 200 + kSnowRoadWidth / 2 + 7;
 
-Vector3 BlockCentre(size_t i, size_t j) {
-    return {(kRoads[i] + kRoads[i + 1]) / 2, 0, (kRoads[j] + kRoads[j + 1]) / 2};
+Vector3 SnowBlockCentre(size_t i, size_t j) {
+    return {(kSnowRoads[i] + kSnowRoads[i + 1]) / 2, 0, (kSnowRoads[j] + kSnowRoads[j + 1]) / 2};
 }
 
 void House(MapKit& kit, const Vector3& at, float yaw, int style, engine::Transform& parent) {
@@ -54,7 +54,7 @@ void Snowman(MapKit& kit, const Vector3& at, engine::Transform& parent) {
 
 // Two rows of houses facing a lamp-lit street, a snowman on the green.
 void Village(MapKit& kit, size_t i, size_t j, engine::Transform& parent) {
-    const Vector3 c = BlockCentre(i, j);
+    const Vector3 c = SnowBlockCentre(i, j);
     int n = 0;
     for (float dx : {-42.0f, -14.0f, 14.0f, 42.0f})
         for (float dz : {-30.0f, 30.0f}) {
@@ -67,7 +67,7 @@ void Village(MapKit& kit, size_t i, size_t j, engine::Transform& parent) {
 }
 
 void Forest(MapKit& kit, size_t i, size_t j, engine::Transform& parent) {
-    const Vector3 c = BlockCentre(i, j);
+    const Vector3 c = SnowBlockCentre(i, j);
     const int seed = static_cast<int>(i * 5 + j);
     for (int n = 0; n < 40; ++n) {
         const float x = (Variety(seed * 41 + n, n) - 0.5f) * 104, z = (Variety(n * 7, seed * 29 - n) - 0.5f) * 104;
@@ -76,7 +76,7 @@ void Forest(MapKit& kit, size_t i, size_t j, engine::Transform& parent) {
 }
 
 void FrozenLake(MapKit& kit, engine::Transform& parent) {
-    const Vector3 c = BlockCentre(1, 1);
+    const Vector3 c = SnowBlockCentre(1, 1);
     kit.Visual("Lake", kit.box(), kit.Surface("ice", {0.70f, 0.84f, 0.94f, 1}),
                {c + Vector3{0, 0.02f, 0}, {}, {96, 0.04f, 96}}, &parent);
     auto bank = kit.Surface("snow", {0.94f, 0.96f, 1.0f, 1});
@@ -106,18 +106,18 @@ void SnowFall(MapKit& kit) {
 }  // namespace
 
 void BuildSnowMap(MapKit& kit, MapInfo& info) {
-    FlatGround(kit, kEdge + 60, "snow", {0.93f, 0.95f, 0.99f, 1});
+    FlatGround(kit, kSnowEdge + 60, "snow", {0.93f, 0.95f, 0.99f, 1});
     RoadGrid grid;
-    grid.xs.assign(kRoads.begin(), kRoads.end());
-    grid.zs.assign(kRoads.begin(), kRoads.end());
-    grid.width = kRoadWidth;
+    grid.xs.assign(kSnowRoads.begin(), kSnowRoads.end());
+    grid.zs.assign(kSnowRoads.begin(), kSnowRoads.end());
+    grid.width = kSnowRoadWidth;
     grid.laneOffset = 2.5f;
     info.roads = &BuildRoadGrid(kit, grid,
                                 {kit.Surface("asphalt", {0.58f, 0.61f, 0.66f, 1}), nullptr,
                                  kit.Surface("road_markings", {0.86f, 0.82f, 0.56f, 1})});
     engine::GameObject& blocks = kit.Group("Blocks");
-    for (size_t i = 0; i + 1 < kRoads.size(); ++i)
-        for (size_t j = 0; j + 1 < kRoads.size(); ++j) {
+    for (size_t i = 0; i + 1 < kSnowRoads.size(); ++i)
+        for (size_t j = 0; j + 1 < kSnowRoads.size(); ++j) {
             if (i == 1 && j == 1)
                 FrozenLake(kit, blocks.transform());
             else if ((i + j) % 2 == 0)
@@ -128,26 +128,27 @@ void BuildSnowMap(MapKit& kit, MapInfo& info) {
     // Beyond the snowbanks, forest to the horizon on every side.
     engine::GameObject& far = kit.Group("FarForest");
     int n = 0;
-    for (float along = -kEdge - 20; along <= kEdge + 20; along += 16)
+    for (float along = -kSnowEdge - 20; along <= kSnowEdge + 20; along += 16)
         for (int side = 0; side < 4; ++side, ++n) {
-            const float out = kEdge + 10 + Variety(n, 5) * 26;
+            const float out = kSnowEdge + 10 + Variety(n, 5) * 26;
             const Vector3 at = side == 0   ? Vector3{along, 0, out}
                                : side == 1 ? Vector3{along, 0, -out}
                                : side == 2 ? Vector3{out, 0, along}
                                            : Vector3{-out, 0, along};
             Pine(kit, at, 1.6f + Variety(n, 9), true, far.transform());
         }
-    kit.Border({-kEdge, 0, -kEdge}, {kEdge, 0, kEdge}, 2.5f, 3.0f, kit.Surface("snow", {0.90f, 0.93f, 0.98f, 1}));
+    kit.Border({-kSnowEdge, 0, -kSnowEdge}, {kSnowEdge, 0, kSnowEdge}, 2.5f, 3.0f,
+               kit.Surface("snow", {0.90f, 0.93f, 0.98f, 1}));
     SnowFall(kit);
 
     info.aiRoute = kit.Group("AiRoute").AddComponent<vehicle::WaypointContainer>();
-    info.aiRoute->points = RingRoute(grid, 0, kRoads.size() - 1, 0, kRoads.size() - 1);
-    info.boundsMin = {-kEdge, 0, -kEdge};
-    info.boundsMax = {kEdge, 60, kEdge};
+    info.aiRoute->points = RingRoute(grid, 0, kSnowRoads.size() - 1, 0, kSnowRoads.size() - 1);
+    info.boundsMin = {-kSnowEdge, 0, -kSnowEdge};
+    info.boundsMax = {kSnowEdge, 60, kSnowEdge};
     info.fallHeight = -10;
     info.grip = 0.6f;
     info.coinSpots = StretchMiddles(grid);
-    info.speedCheckSpots = {{0, 0, kRoads.front() - 2.5f}, {0, 0, kRoads.back() + 2.5f}};
+    info.speedCheckSpots = {{0, 0, kSnowRoads.front() - 2.5f}, {0, 0, kSnowRoads.back() + 2.5f}};
 
     kit.Sun({30, 20, 0}, {0.92f, 0.94f, 1.0f, 1}, 0.9f);
     engine::Atmosphere& air = kit.Atmosphere();

@@ -20,7 +20,7 @@ using engine::Vector3;
 constexpr float kDeck = 12;  // height of the circuit's deck
 constexpr float kWidth = 14;
 constexpr float kHalfX = 140, kHalfZ = 90;  // the circuit's corners
-constexpr float kEdge = 200;
+constexpr float kStuntEdge = 200;
 
 struct Piece {
     enum Kind { Deck, Gap, Kicker, Chicane } kind;
@@ -79,7 +79,7 @@ struct StuntLook {
     std::shared_ptr<engine::Material> deck, concrete, barrier, kicker;
 };
 
-float Yaw(const Vector3& d) {
+float HeadingDegrees(const Vector3& d) {
     return std::atan2(d.x, d.z) * 57.29578f;
 }
 
@@ -90,7 +90,7 @@ void BuildPiece(MapKit& kit, const StuntLook& look, const Side& side, const Piec
     const float slope = std::sqrt(length * length + rise * rise);
     const Vector3 mid = side.start + side.direction * ((piece.from + piece.to) / 2);
     const float y = (piece.y0 + piece.y1) / 2;
-    const float yaw = Yaw(side.direction);
+    const float yaw = HeadingDegrees(side.direction);
     switch (piece.kind) {
         case Piece::Gap:
             return;
@@ -145,7 +145,7 @@ void Corners(MapKit& kit, const StuntLook& look, engine::Transform& parent) {
 }
 
 void FailZone(MapKit& kit) {
-    engine::GameObject& zone = kit.Wall("FailZone", {{0, 2, 0}, {}, {kEdge * 2, 4, kEdge * 2}});
+    engine::GameObject& zone = kit.Wall("FailZone", {{0, 2, 0}, {}, {kStuntEdge * 2, 4, kStuntEdge * 2}});
     zone.SetTag("Fail");
     zone.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
 }
@@ -163,7 +163,7 @@ void Jumps(MapKit& kit, MapInfo& info) {
             if (piece.kind == Piece::Gap) {
                 engine::GameObject& air = kit.Wall("StuntZone",
                                                    {at((piece.from + piece.to) / 2, kDeck + 4),
-                                                    {0, Yaw(side.direction), 0},
+                                                    {0, HeadingDegrees(side.direction), 0},
                                                     {kWidth, 8, piece.to - piece.from}},
                                                    &group.transform());
                 air.SetTag("Stunt");
@@ -193,7 +193,7 @@ std::vector<Vector3> RoutePoints() {
 }  // namespace
 
 void BuildStuntMap(MapKit& kit, MapInfo& info) {
-    FlatGround(kit, kEdge + 80, "water", {0.16f, 0.38f, 0.62f, 1});
+    FlatGround(kit, kStuntEdge + 80, "water", {0.16f, 0.38f, 0.62f, 1});
     StuntLook look(kit);
     engine::GameObject& course = kit.Group("Course");
     for (const Side& side : Circuit())
@@ -201,12 +201,12 @@ void BuildStuntMap(MapKit& kit, MapInfo& info) {
     Corners(kit, look, course.transform());
     FailZone(kit);
     Jumps(kit, info);
-    kit.Border({-kEdge, 0, -kEdge}, {kEdge, 0, kEdge}, 3, 2, look.concrete);
+    kit.Border({-kStuntEdge, 0, -kStuntEdge}, {kStuntEdge, 0, kStuntEdge}, 3, 2, look.concrete);
 
     info.aiRoute = kit.Group("AiRoute").AddComponent<vehicle::WaypointContainer>();
     info.aiRoute->points = RoutePoints();
-    info.boundsMin = {-kEdge, 0, -kEdge};
-    info.boundsMax = {kEdge, 60, kEdge};
+    info.boundsMin = {-kStuntEdge, 0, -kStuntEdge};
+    info.boundsMax = {kStuntEdge, 60, kStuntEdge};
     info.fallHeight = 5;
     info.grip = 1;
 

@@ -14,7 +14,7 @@ using engine::Vector2;
 
 constexpr const char* kManager = "PayercusmaizationMangment";
 
-engine::Button& Bind(const ItemsBuild& b, engine::Button& button, const char* operation) {
+engine::Button& BindToManager(const ItemsBuild& b, engine::Button& button, const char* operation) {
     ui::BindCall(button, b.managerObject, kManager, operation);
     return button;
 }
@@ -45,7 +45,7 @@ engine::GameObject& BuyButton(const ItemsBuild& b, engine::Transform& panel, con
     ui::MakeIcon(b.world, "Coin", buy.transform(), ui::At({0.5f, 0.5f}, {-92, 0}, {36, 36}), "coin", palette::kAccent);
     ui::MakeText(b.world, "Label", buy.transform(), ui::At({0.5f, 0.5f}, {22, 0}, {240, 56}), "<b>BUY  1000</b>", 30,
                  palette::kInk);
-    Bind(b, buy, operation);
+    BindToManager(b, buy, operation);
     buy.gameObject().SetActive(false);  // shown while an unbought item is previewed
     return buy.gameObject();
 }
@@ -54,7 +54,7 @@ engine::RectTransform& ItemRows(const ItemsBuild& b, engine::Transform& panel) {
     return ui::MakeRect(b.world, "Items", panel, ui::At({0.5f, 1}, {0, -70}, {372, 376}));
 }
 
-ui::Place Row(size_t i, float height, float step) {
+ui::Place ItemRow(size_t i, float height, float step) {
     return ui::At({0.5f, 1}, {0, -step * static_cast<float>(i)}, {372, height});
 }
 
@@ -66,7 +66,7 @@ std::vector<engine::Ref<engine::GameObject>> NamedRows(const ItemsBuild& b, engi
     const float step = names.size() > 4 ? 74 : 90;
     std::vector<engine::Ref<engine::GameObject>> buttons;
     for (size_t i = 0; i < names.size(); ++i) {
-        engine::Button& item = ItemButton(b, rows.transform(), prefix + std::to_string(i), Row(i, step - 10, step),
+        engine::Button& item = ItemButton(b, rows.transform(), prefix + std::to_string(i), ItemRow(i, step - 10, step),
                                           palette::kButton, operation, static_cast<int>(i));
         SelectionMark(b, item, {-8, -8});
         ui::MakeText(b.world, "Name", item.transform(), ui::Fill(6), names[i], 26, palette::kInk);
@@ -109,8 +109,8 @@ void BuildColourItems(const ItemsBuild& b, engine::Transform& panel, const std::
         ui::MakeButton(b.world, "Back", panel, ui::At({0.5f, 1}, {130, -256}, {96, 64}), "", palette::kButton);
     back.GetComponent<engine::Image>()->SetSprite("arrow_right");
     ui::MakeText(b.world, "Step", panel, ui::At({0.5f, 1}, {0, -264}, {150, 48}), "COLOURS", 24, palette::kInk);
-    b.manager.Next = &Bind(b, next, "UpdateColerNext");
-    b.manager.Back = &Bind(b, back, "UpdateColerBack");
+    b.manager.Next = &BindToManager(b, next, "UpdateColerNext");
+    b.manager.Back = &BindToManager(b, back, "UpdateColerBack");
     ui::MakeText(b.world, "Hint", panel, ui::At({0.5f, 1}, {0, -340}, {380, 60}),
                  "A colour is bought once for this car\nand stays on it.", 20, palette::kInk);
     b.manager.buyColorsBtn = &BuyButton(b, panel, "buyColor");
@@ -134,8 +134,9 @@ void BuildDecalItems(const ItemsBuild& b, engine::Transform& panel) {
     const std::vector<std::string>& names = garage::DecalNames();
     constexpr float kStep = 74;
     for (size_t i = 0; i < names.size(); ++i) {
-        engine::Button& item = ItemButton(b, rows.transform(), "Decal" + std::to_string(i), Row(i, kStep - 10, kStep),
-                                          palette::kButton, "updateDecals", static_cast<int>(i));
+        engine::Button& item =
+            ItemButton(b, rows.transform(), "Decal" + std::to_string(i), ItemRow(i, kStep - 10, kStep),
+                       palette::kButton, "updateDecals", static_cast<int>(i));
         SelectionMark(b, item, {-8, -8});
         LockMark(b, item, ui::At({0, 0.5f}, {30, 0}, {32, 32}));
         if (i == 0) item.transform().GetChild(1)->gameObject().SetActive(false);

@@ -68,7 +68,7 @@ void BuildViews(const Screen& s, const garage::Showroom& showroom) {
 
 // --- Top bar and tabs ------------------------------------------------------------------------
 
-void BuildTopBar(const Screen& s, engine::Transform& screen) {
+void BuildCustomiseTopBar(const Screen& s, engine::Transform& screen) {
     engine::GameObject& bar = ui::MakePanel(s.world, "TopBar", screen, ui::TopBand(72), palette::kPanel);
     engine::Transform& t = bar.transform();
     engine::Button& back =
@@ -108,8 +108,8 @@ engine::GameObject& PartPanel(const Screen& s, engine::Transform& parts, const c
 
 // --- Messages --------------------------------------------------------------------------------
 
-engine::GameObject& Message(const Screen& s, engine::Transform& screen, const char* name, const std::string& text,
-                            const engine::Color& color) {
+engine::GameObject& PurchaseMessage(const Screen& s, engine::Transform& screen, const char* name,
+                                    const std::string& text, const engine::Color& color) {
     engine::GameObject& message =
         ui::MakePanel(s.world, name, screen, ui::At({0.5f, 0}, {-220, 60}, {660, 84}), palette::kPanelRaised);
     message.GetComponent<engine::Image>()->SetSprite("panel");
@@ -195,7 +195,7 @@ void BuildCustomiseScreen(const ScreensBuild& build, const garage::PoliceCarCata
     // Presses on the empty screen land here and go no further.
     engine::GameObject& drag = ui::MakePanel(build.world, "DragArea", screen, ui::Fill(), {0, 0, 0, 0});
     drag.GetComponent<engine::Image>()->SetSprite("");
-    BuildTopBar(s, screen);
+    BuildCustomiseTopBar(s, screen);
 
     engine::GameObject& column =
         ui::MakePanel(build.world, "Parts", screen, ui::At({1, 1}, {-24, -148}, {416, 548}), palette::kPanel);
@@ -235,9 +235,9 @@ void BuildCustomiseScreen(const ScreensBuild& build, const garage::PoliceCarCata
     });
 
     manager.successfullyPurchased =
-        &Message(s, screen, "Purchased", "<b>Purchased!</b> It is yours on this car.", palette::kAccent);
-    manager.insufficentCash =
-        &Message(s, screen, "NotEnoughCoins", "<b>Not enough coins:</b> every part costs 1000.", palette::kDanger);
+        &PurchaseMessage(s, screen, "Purchased", "<b>Purchased!</b> It is yours on this car.", palette::kAccent);
+    manager.insufficentCash = &PurchaseMessage(s, screen, "NotEnoughCoins",
+                                               "<b>Not enough coins:</b> every part costs 1000.", palette::kDanger);
     WireGarage(s, garage, decalPanel);
 }
 

@@ -24,8 +24,8 @@ struct FreeCoins {
 };
 constexpr FreeCoins kFreeCoins[] = {{"Coins500", 500, 0}, {"Coins1000", 1000, 2}};
 
-constexpr Vector2 kCard{280, 320};
-constexpr float kCardGap = 40;
+constexpr Vector2 kOfferCard{280, 320};
+constexpr float kOfferCardGap = 40;
 
 struct Store {
     const MenuBuild& build;
@@ -40,15 +40,15 @@ engine::GameObject& Page(const Store& store, const char* name) {
 }
 
 float CardX(int index, int count) {
-    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * (kCard.x + kCardGap);
+    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * (kOfferCard.x + kOfferCardGap);
 }
 
 // A card with the coins it pays and a watch button; returns the card.
-engine::Transform& Card(const Store& store, engine::Transform& page, std::string name, float x, int coins,
-                        engine::Text** rewardLabel, engine::Button** watch) {
+engine::Transform& OfferCard(const Store& store, engine::Transform& page, std::string name, float x, int coins,
+                             engine::Text** rewardLabel, engine::Button** watch) {
     engine::World& world = store.build.world;
     engine::GameObject& card =
-        ui::MakePanel(world, std::move(name), page, ui::At({0.5f, 0.5f}, {x, -10}, kCard), palette::kPanelRaised);
+        ui::MakePanel(world, std::move(name), page, ui::At({0.5f, 0.5f}, {x, -10}, kOfferCard), palette::kPanelRaised);
     engine::Transform& t = card.transform();
     ui::MakeIcon(world, "Coin", t, ui::At({0.5f, 1}, {0, -20}, {64, 64}), "coin", palette::kAccent);
     *rewardLabel = &ui::MakeText(world, "Reward", t, ui::At({0.5f, 1}, {0, -88}, {260, 48}), std::to_string(coins), 40,
@@ -74,7 +74,7 @@ void VideoOffers(const Store& store, engine::Transform& page, const std::vector<
         engine::Text* reward = nullptr;
         engine::Button* watch = nullptr;
         engine::Transform& card =
-            Card(store, page, "Offer" + std::to_string(offer), CardX(i, count), o.coins, &reward, &watch);
+            OfferCard(store, page, "Offer" + std::to_string(offer), CardX(i, count), o.coins, &reward, &watch);
         engine::Text& progress =
             ui::MakeText(world, "Count", card, ui::At({0.5f, 0}, {0, 122}, {260, 36}), "", 30, palette::kInk);
         ui::MakeText(world, "Videos", card, ui::At({0.5f, 0}, {0, 94}, {260, 24}),
@@ -97,13 +97,14 @@ void FreeCoinsPage(const Store& store, engine::Transform& page, engine::GameObje
         const FreeCoins& f = kFreeCoins[i];
         engine::Text* reward = nullptr;
         engine::Button* watch = nullptr;
-        engine::Transform& card = Card(store, page, f.name, CardX(i, count), f.coins, &reward, &watch);
+        engine::Transform& card = OfferCard(store, page, f.name, CardX(i, count), f.coins, &reward, &watch);
         ui::MakeText(store.build.world, "Videos", card, ui::At({0.5f, 0}, {0, 100}, {260, 24}), "for one video", 18,
                      palette::kQuiet);
         ui::BindCall(*watch, iap.gameObject(), "IapPanel", "ShowRewardedAd", engine::Value(int64_t{f.rewardKind}));
     }
-    engine::GameObject& lucky = ui::MakePanel(
-        world, "LuckySpin", page, ui::At({0.5f, 0.5f}, {CardX(count - 1, count), -10}, kCard), palette::kPanelRaised);
+    engine::GameObject& lucky =
+        ui::MakePanel(world, "LuckySpin", page, ui::At({0.5f, 0.5f}, {CardX(count - 1, count), -10}, kOfferCard),
+                      palette::kPanelRaised);
     engine::Transform& t = lucky.transform();
     ui::MakeIcon(world, "Star", t, ui::At({0.5f, 1}, {0, -20}, {64, 64}), "star", palette::kAccent);
     ui::MakeText(world, "Title", t, ui::At({0.5f, 1}, {0, -90}, {260, 44}), "LUCKY SPIN", 32, palette::kAccent);
@@ -115,8 +116,8 @@ void FreeCoinsPage(const Store& store, engine::Transform& page, engine::GameObje
 }
 
 // The tab's button, and an underline on its page so the open tab is marked.
-void Tab(const Store& store, engine::Transform& tabs, const char* name, const char* label, int value, float x,
-         engine::GameObject& page) {
+void StoreTab(const Store& store, engine::Transform& tabs, const char* name, const char* label, int value, float x,
+              engine::GameObject& page) {
     engine::Button& tab = ui::MakeButton(store.build.world, name, tabs, ui::At({0.5f, 0.5f}, {x, 0}, {300, 56}), label,
                                          palette::kButton, 24);
     ui::BindCall(tab, store.window.gameObject(), "StoreScript", "StoreButtons", engine::Value(int64_t{value}));
@@ -142,9 +143,9 @@ void BuildStorePanel(const MenuBuild& build) {
     engine::GameObject& offers = Page(store, "Offers");
     engine::GameObject& free = Page(store, "Free");
     engine::GameObject& bundles = Page(store, "Bundles");
-    Tab(store, tabs.transform(), "Offers", "VIDEO OFFERS", 0, -320, offers);
-    Tab(store, tabs.transform(), "Free", "FREE COINS", 1, 0, free);
-    Tab(store, tabs.transform(), "Bundles", "BIG BUNDLES", 2, 320, bundles);
+    StoreTab(store, tabs.transform(), "Offers", "VIDEO OFFERS", 0, -320, offers);
+    StoreTab(store, tabs.transform(), "Free", "FREE COINS", 1, 0, free);
+    StoreTab(store, tabs.transform(), "Bundles", "BIG BUNDLES", 2, 320, bundles);
     const StoreSpec spec = LoadStore();
     VideoOffers(store, offers.transform(), spec.videoOffers, false);
     FreeCoinsPage(store, free.transform(), BuildCoinSpinner(build, spec.luckySpin), TopPrize(spec.luckySpin));
