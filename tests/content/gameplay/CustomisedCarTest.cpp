@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "content/Scenes.h"
+#include "SceneStart.h"
 #include "engine/render/Material.h"
-#include "engine/ui/EventSystem.h"
 #include "game/boot/PrefsManager.h"
 #include "game/gameplay/LevelManager_CV.h"
-#include "game/gameplay/TimeController.h"
 #include "game/garage/PlayerCustomization.h"
 #include "support/TestWorld.h"
 
@@ -43,18 +41,8 @@ Look LookOf(const PlayerCustomization& car) {
 
 class CustomisedCar : public ::testing::Test {
 protected:
-    CustomisedCar() {
-        content::RegisterScenes(tw.world());
-        TimeController::isTimeOver = false;
-        EXPECT_TRUE(tw->LoadSceneNow("MenuScene_KT"));
-        tw.Step();
-    }
-    void Click(const std::string& path) {
-        engine::GameObject* button = tw->FindByPath(path);
-        ASSERT_NE(button, nullptr) << path;
-        EXPECT_EQ(engine::EventSystem::Of(tw.world()).Click(*button), "") << path;
-        tw.Step();
-    }
+    CustomisedCar() { EXPECT_TRUE(StartMenuScene(tw)); }
+    void Click(const std::string& path) { PressButton(tw, path); }
     void Buy(const char* tab, const std::string& item, const char* panel) {
         Click(kTabs + tab);
         Click(kParts + panel + "/" + item);

@@ -4,16 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "content/Scenes.h"
+#include "SceneStart.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/boot/PrefsManager.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/Playerhitcar.h"
-#include "game/gameplay/TimeController.h"
 #include "game/gameplay/UiManagerObject_CV.h"
 #include "game/gameplay/damgePart.h"
-#include "platform/analytics/AnalyticsServices.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/TestWorld.h"
 
@@ -22,16 +20,8 @@ namespace {
 
 struct DamageScene {
     DamageScene() {
-        content::RegisterScenes(tw.world());
-        analytics::AnalyticsServices::Of(tw.world()).playerStats().Initialize();
-        TimeController::isTimeOver = false;
-        TimeController::isGamePaused = false;
-        PrefsManager::SetGameMode("challange");
-        PrefsManager::SetLevelMode(0);
-        PrefsManager::SetCurrentLevel(2);
         PrefsManager::SetProfileFill(1);
-        EXPECT_TRUE(tw->LoadSceneNow("GamePlay_KT"));
-        tw.Step(2);
+        EXPECT_TRUE(StartChallengeLevel(tw, 0, 2));
         manager = LevelManager_CV::instace.get();
         car = manager->SelectedPlayer->GetComponent<vehicle::VehicleController>();
         health = manager->SelectedPlayer->GetComponent<Playerhitcar>();

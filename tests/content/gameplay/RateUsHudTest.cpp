@@ -4,14 +4,12 @@
 
 #include <string>
 
-#include "content/Scenes.h"
+#include "SceneStart.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "game/boot/PrefsManager.h"
-#include "game/gameplay/TimeController.h"
 #include "game/gameplay/UiManagerObject_CV.h"
-#include "platform/analytics/AnalyticsServices.h"
 #include "support/TestWorld.h"
 
 namespace content_test {
@@ -27,15 +25,7 @@ class RateUsHudTest : public ::testing::TestWithParam<StarCase> {};
 TEST_P(RateUsHudTest, AStarAnswersThePanelAndRestartsTheGame) {
     const StarCase& c = GetParam();
     testing_support::TestWorld tw;
-    content::RegisterScenes(tw.world());
-    analytics::AnalyticsServices::Of(tw.world()).playerStats().Initialize();
-    TimeController::isTimeOver = false;
-    TimeController::isGamePaused = false;
-    PrefsManager::SetGameMode("challange");
-    PrefsManager::SetLevelMode(0);
-    PrefsManager::SetCurrentLevel(1);
-    ASSERT_TRUE(tw->LoadSceneNow("GamePlay_KT"));
-    tw.Step(2);
+    ASSERT_TRUE(StartChallengeLevel(tw, 0, 1));
     tw->FindByPath("PanelCanvas/ObjectivePanel")->SetActive(false);
 
     UiManagerObject_CV::instance->ShowRateuspanel();
