@@ -23,6 +23,7 @@
 #include "platform/navigation/Minimap.h"
 #include "platform/navigation/NavigationHud.h"
 #include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleDashboard.h"
 #include "platform/vehicle/VehicleRecovery.h"
 #include "support/TestWorld.h"
 
@@ -192,6 +193,39 @@ TEST_F(OnFootScene, TheGetInButtonShowsAtTheHandleAndGetsIn) {
     EXPECT_EQ(engine::EventSystem::Of(tw.world()).Click(*getOut), "");
     tw.StepSeconds(0.2);
     EXPECT_EQ(game().TpsStatus, PlayerStatus::ThirdPerson);
+}
+
+// Level 2 parks a spare police car across the road: the player may take it
+// instead, and the level's "player car" follows.
+TEST(OnFootSpareCar, TakingTheParkedSpareCarMakesItTheLevelsCar) {
+    testing_support::TestWorld tw;
+    content::RegisterScenes(tw.world());
+    analytics::AnalyticsServices::Of(tw.world()).playerStats().Initialize();
+    TimeController::isTimeOver = false;
+    TimeController::isGamePaused = false;
+    PrefsManager::SetGameMode("challange");
+    PrefsManager::SetLevelMode(0);
+    PrefsManager::SetCurrentLevel(2);
+    PrefsManager::SetSelectedPlayerValue(0);
+    ASSERT_TRUE(tw->LoadSceneNow("GamePlay_KT"));
+    tw.StepSeconds(1.5);
+    LevelManager_CV& level = *LevelManager_CV::instace;
+    engine::GameObject* chosen = level.SelectedPlayer.get();
+    engine::GameObject* spare = nullptr;
+    for (const auto& car : level.Players)
+        if (car && car.get() != chosen && car->activeInHierarchy()) spare = car.get();
+    ASSERT_NE(spare, nullptr) << "the level parks a spare car";
+    EXPECT_NE(spare->transform().Find("HandleTrigger"), nullptr);
+    EXPECT_TRUE(spare->GetComponent<engine::Rigidbody>()->isKinematic()) << "parked";
+
+    GameManager::Instance->CurrentCar = spare;
+    GameManager::Instance->GetInVehicle();
+    tw.StepSeconds(0.6);
+    EXPECT_EQ(GameManager::Instance->TpsStatus, PlayerStatus::CarDriving);
+    EXPECT_EQ(level.SelectedPlayer.get(), spare);
+    EXPECT_EQ(level.dashboardCanvas->GetComponent<vehicle::VehicleDashboard>()->car.get(),
+              spare->GetComponent<vehicle::VehicleController>());
+    EXPECT_TRUE(chosen->GetComponent<engine::Rigidbody>()->isKinematic()) << "the chosen car stays parked";
 }
 
 }  // namespace
