@@ -1,22 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "content/garage/EmbeddedData.h"
 #include "content/garage/LevelData.h"
 #include "content/garage/PoliceCarData.h"
+#include "support/DataFileEdits.h"
 
 namespace content_test {
 namespace {
 
 using namespace content::garage;
 using nlohmann::json;
-
-json Embedded(const char* file) {
-    return json::parse(content::EmbeddedDataText(file));
-}
 
 TEST(PoliceCarDataTest, TheCompiledCatalogueHasSevenCarsAtRisingPrices) {
     const PoliceCarCatalogue catalogue = LoadPoliceCars();
@@ -41,14 +37,8 @@ TEST(PoliceCarDataTest, TheCompiledCatalogueHasSevenCarsAtRisingPrices) {
     EXPECT_FLOAT_EQ(catalogue.cars[0].colours.body.r, 0x12 / 255.0f);
 }
 
-struct BrokenFile {
-    const char* what;
-    std::function<void(json&)> edit;
-    const char* error;
-};
-
 TEST(PoliceCarDataTest, ABrokenFileNamesTheFileTheFieldAndTheProblem) {
-    const BrokenFile cases[] = {
+    const testing_support::DataFileEdit cases[] = {
         {"missing price", [](json& j) { j["cars"][1].erase("price"); }, "police_cars.json: cars[1].price: missing"},
         {"stat above 100", [](json& j) { j["cars"][0]["stats"]["speed"] = 101; },
          "police_cars.json: cars[0].stats.speed: must be between 0 and 100, got 101"},
@@ -66,17 +56,8 @@ TEST(PoliceCarDataTest, ABrokenFileNamesTheFileTheFieldAndTheProblem) {
         {"a tiny car", [](json& j) { j["cars"][5]["size"]["length"] = 1; },
          "police_cars.json: cars[5].size.length: must be between 3 and 6"},
     };
-    for (const BrokenFile& broken : cases) {
-        SCOPED_TRACE(broken.what);
-        json file = Embedded("police_cars.json");
-        broken.edit(file);
-        try {
-            ParsePoliceCars(engine::DataFile::Parse("police_cars.json", file.dump()));
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::DataError& error) {
-            EXPECT_NE(std::string(error.what()).find(broken.error), std::string::npos) << error.what();
-        }
-    }
+    testing_support::ExpectEachEditRefused("police_cars.json", content::EmbeddedDataText("police_cars.json"), cases,
+                                           [](const engine::DataFile& file) { ParsePoliceCars(file); });
 }
 
 TEST(LevelDataTest, TheCompiledLevelSetsHaveTwentyCityLevelsAndTenOfEveryOtherModeInModeOrder) {
@@ -91,7 +72,7 @@ TEST(LevelDataTest, TheCompiledLevelSetsHaveTwentyCityLevelsAndTenOfEveryOtherMo
 }
 
 TEST(LevelDataTest, ABrokenFileNamesTheFileTheFieldAndTheProblem) {
-    const BrokenFile cases[] = {
+    const testing_support::DataFileEdit cases[] = {
         {"modes out of order", [](json& j) { std::swap(j["modes"][1], j["modes"][2]); },
          "levels.json: modes[1].mode: expected 1 (modes in order 0..3), got 2"},
         {"no levels", [](json& j) { j["modes"][2]["levels"] = 0; },
@@ -100,17 +81,8 @@ TEST(LevelDataTest, ABrokenFileNamesTheFileTheFieldAndTheProblem) {
         {"a mode short", [](json& j) { j["modes"].erase(3); },
          "levels.json: modes: needs one entry per level mode (4), has 3"},
     };
-    for (const BrokenFile& broken : cases) {
-        SCOPED_TRACE(broken.what);
-        json file = Embedded("levels.json");
-        broken.edit(file);
-        try {
-            ParseLevelModes(engine::DataFile::Parse("levels.json", file.dump()));
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::DataError& error) {
-            EXPECT_NE(std::string(error.what()).find(broken.error), std::string::npos) << error.what();
-        }
-    }
+    testing_support::ExpectEachEditRefused("levels.json", content::EmbeddedDataText("levels.json"), cases,
+                                           [](const engine::DataFile& file) { ParseLevelModes(file); });
 }
 
 TEST(EmbeddedDataTest, AnUnknownFileIsNamed) {

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "content/garage/EmbeddedData.h"
 #include "content/levels/LevelCatalogue.h"
+#include "support/DataFileEdits.h"
 
 namespace content_test {
 namespace {
@@ -50,12 +50,7 @@ TEST(DriftLevelsTest, EveryDriftLevelIsWonByDriftingWithGrowingTargetsAndTimes) 
 }
 
 TEST(DriftLevelsTest, ABrokenDriftObjectiveNamesTheLevelAndTheField) {
-    struct Broken {
-        const char* what;
-        std::function<void(nlohmann::json&)> edit;
-        const char* error;
-    };
-    const Broken cases[] = {
+    const testing_support::DataFileEdit cases[] = {
         {"no target", [](nlohmann::json& j) { j["levels"][40]["objectives"][0].erase("target"); },
          "levels[40] (mode 3 level 1).objectives[0].target: missing"},
         {"target zero", [](nlohmann::json& j) { j["levels"][40]["objectives"][0]["target"] = 0; },
@@ -68,17 +63,8 @@ TEST(DriftLevelsTest, ABrokenDriftObjectiveNamesTheLevelAndTheField) {
         {"no pad", [](nlohmann::json& j) { j["levels"][40]["objectives"][0].erase("points"); },
          "levels[40] (mode 3 level 1).objectives[0].points: missing"},
     };
-    for (const Broken& broken : cases) {
-        SCOPED_TRACE(broken.what);
-        nlohmann::json file = nlohmann::json::parse(content::EmbeddedDataText("gameplay_levels.json"));
-        broken.edit(file);
-        try {
-            ParseLevelCatalogue(engine::DataFile::Parse("gameplay_levels.json", file.dump()));
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::DataError& error) {
-            EXPECT_NE(std::string(error.what()).find(broken.error), std::string::npos) << error.what();
-        }
-    }
+    testing_support::ExpectEachEditRefused("gameplay_levels.json", content::EmbeddedDataText("gameplay_levels.json"),
+                                           cases, [](const engine::DataFile& file) { ParseLevelCatalogue(file); });
 }
 
 }  // namespace

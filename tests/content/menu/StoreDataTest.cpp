@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "content/garage/EmbeddedData.h"
 #include "content/menu/StoreData.h"
+#include "support/DataFileEdits.h"
 
 namespace content_test {
 namespace {
@@ -22,14 +22,8 @@ TEST(StoreDataTest, TheShippedStoreHasTwoPagesOfOffersAndAnEightSectionSpin) {
     EXPECT_EQ(store.luckySpin.size(), 8u);
 }
 
-struct BrokenStore {
-    const char* what;
-    std::function<void(json&)> edit;
-    const char* error;
-};
-
 TEST(StoreDataTest, ABrokenFileNamesTheFieldAndTheProblem) {
-    const BrokenStore cases[] = {
+    const testing_support::DataFileEdit cases[] = {
         {"no videos", [](json& j) { j["videoOffers"][0]["videos"] = 0; },
          "store.json: videoOffers[0].videos: must be between 1 and 100, got 0"},
         {"unknown page", [](json& j) { j["videoOffers"][1]["page"] = "gold"; },
@@ -45,17 +39,8 @@ TEST(StoreDataTest, ABrokenFileNamesTheFieldAndTheProblem) {
         {"a prize as text", [](json& j) { j["luckySpin"][2] = "500"; },
          "store.json: luckySpin[2]: expected coins from 1 to 1000000, got \"500\""},
     };
-    for (const BrokenStore& broken : cases) {
-        SCOPED_TRACE(broken.what);
-        json file = json::parse(content::EmbeddedDataText("store.json"));
-        broken.edit(file);
-        try {
-            ParseStore(engine::DataFile::Parse("store.json", file.dump()));
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::DataError& error) {
-            EXPECT_NE(std::string(error.what()).find(broken.error), std::string::npos) << error.what();
-        }
-    }
+    testing_support::ExpectEachEditRefused("store.json", content::EmbeddedDataText("store.json"), cases,
+                                           [](const engine::DataFile& file) { ParseStore(file); });
 }
 
 }  // namespace
