@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/boot/PrefsManager.h"
 #include "game/boot/SceneRefs.h"
+#include "game/boot/SceneTags.h"
 #include "game/effects/CarShadow.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/UiManagerObject_CV.h"
@@ -48,15 +49,9 @@ PATROL_REFLECT(VehicleProperties) {
 
 namespace {
 
-constexpr const char* kCoinTag = "Coin";
-
 constexpr std::array<const char*, 12> kCarNames{"MiniCar",  "RedRacer",    "BlueRacer",    "ODRacer",
                                                 "ODRacer2", "BugatiRacer", "BugatiRacer2", "BugatiRacer3",
                                                 "Jeep",     "Jeep2",       "SinRacer",     "YellowRacer"};
-
-void SetBehaviour(engine::Behaviour* behaviour, bool enabled) {
-    if (behaviour) behaviour->SetEnabled(enabled);
-}
 
 }  // namespace
 
@@ -93,7 +88,7 @@ void VehicleProperties::OnTriggerEnter(engine::Collider& other) {
     } else if (other.CompareTag(FailTag)) {
         engine::Debug::Log(carName() + " Fail called from trigered");
         if (UiManagerObject_CV* hud = UiManagerObject_CV::instance.get()) hud->ShowFail();
-    } else if (other.CompareTag(kCoinTag) && other.gameObject().activeInHierarchy()) {
+    } else if (other.CompareTag(tags::kCoin) && other.gameObject().activeInHierarchy()) {
         StartCoroutine(CollectCoin(&other.gameObject()));
     }
 }
@@ -128,7 +123,7 @@ void VehicleProperties::OffCoinsEffect() {
 void VehicleProperties::VehicleReadyForDrive() {
     boot::SetActive(ConeEffect, false);
     if (controller && controller->chassis) controller->chassis->SetEnabled(true);
-    SetBehaviour(controller.get(), true);
+    boot::SetEnabled(controller.get(), true);
     if (Rb) {
         Rb->SetDrag(kDrivingDrag);
         Rb->SetConstraints(engine::RigidbodyConstraints::None);
@@ -141,9 +136,9 @@ void VehicleProperties::VehicleReadyForDrive() {
         cameraConfig->SetEnabled(true);
         cameraConfig->SetCameraSettings();
     }
-    SetBehaviour(GetComponent<traffic::TrafficCar>(), false);
-    SetBehaviour(GetComponent<traffic::TrafficAI>(), false);
-    SetBehaviour(GetComponent<traffic::TrafficAntiRoll>(), false);
+    boot::SetEnabled(GetComponent<traffic::TrafficCar>(), false);
+    boot::SetEnabled(GetComponent<traffic::TrafficAI>(), false);
+    boot::SetEnabled(GetComponent<traffic::TrafficAntiRoll>(), false);
     SetDrivingParts(true);
     SetLights(true);
 }
@@ -159,23 +154,23 @@ void VehicleProperties::GetOutVehicle() {
     }
     if (controller) controller->ToggleEngine();
     if (controller && controller->chassis) controller->chassis->SetEnabled(false);
-    SetBehaviour(controller.get(), false);
-    SetBehaviour(GetComponent<vehicle::VehicleCameraConfig>(), false);
-    SetBehaviour(GetComponent<traffic::TrafficCar>(), true);
-    SetBehaviour(GetComponent<traffic::TrafficAI>(), true);
-    SetBehaviour(GetComponent<traffic::TrafficAntiRoll>(), true);
+    boot::SetEnabled(controller.get(), false);
+    boot::SetEnabled(GetComponent<vehicle::VehicleCameraConfig>(), false);
+    boot::SetEnabled(GetComponent<traffic::TrafficCar>(), true);
+    boot::SetEnabled(GetComponent<traffic::TrafficAI>(), true);
+    boot::SetEnabled(GetComponent<traffic::TrafficAntiRoll>(), true);
     SetDrivingParts(false);
     SetLights(false);
 }
 
 void VehicleProperties::SetDrivingParts(bool on) {
     if (controller)
-        for (vehicle::WheelCollider* wheel : controller->wheels()) SetBehaviour(wheel, on);
-    SetBehaviour(GetComponent<CarShadow>(), on);
+        for (vehicle::WheelCollider* wheel : controller->wheels()) boot::SetEnabled(wheel, on);
+    boot::SetEnabled(GetComponent<CarShadow>(), on);
 }
 
 void VehicleProperties::SetLights(bool on) {
-    for (const auto& light : AllLights) SetBehaviour(light.get(), on);
+    for (const auto& light : AllLights) boot::SetEnabled(light.get(), on);
 }
 
 void VehicleProperties::OnBrakeLight() {}

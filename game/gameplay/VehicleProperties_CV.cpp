@@ -11,6 +11,7 @@
 #include "game/boot/Interstitials.h"
 #include "game/boot/PrefsManager.h"
 #include "game/boot/SceneRefs.h"
+#include "game/boot/SceneTags.h"
 #include "game/effects/BrakeEmissionController.h"
 #include "game/effects/CarShadow.h"
 #include "game/gameplay/DamagManager.h"
@@ -57,17 +58,6 @@ PATROL_REFLECT(VehicleProperties_CV) {
     type.method("OnBrakeLight", &VehicleProperties_CV::OnBrakeLight);
     type.method("OffBrakeLight", &VehicleProperties_CV::OffBrakeLight);
 }
-
-namespace {
-
-constexpr const char* kCheckTag = "Check";
-constexpr const char* kCoinTag = "Coin";
-
-void SetBehaviour(engine::Behaviour* behaviour, bool enabled) {
-    if (behaviour) behaviour->SetEnabled(enabled);
-}
-
-}  // namespace
 
 // --- Lifecycle ---------------------------------------------------------------------
 
@@ -124,11 +114,11 @@ engine::Task VehicleProperties_CV::ReadyForDrive() {
     if (controller && !controller->engineRunning) controller->ToggleEngine();
     gameObject().SetName("PlayerCar");
     auto* cameraConfig = GetComponent<vehicle::VehicleCameraConfig>();
-    SetBehaviour(cameraConfig, true);
+    boot::SetEnabled(cameraConfig, true);
     SetTrafficParts(false);
     if (cameraConfig) cameraConfig->SetCameraSettings();
-    SetBehaviour(GetComponent<CarShadow>(), true);
-    SetBehaviour(brakeEmissionController.get(), true);
+    boot::SetEnabled(GetComponent<CarShadow>(), true);
+    boot::SetEnabled(brakeEmissionController.get(), true);
     co_await engine::Delay{kAudioWaitMs};
     boot::LoadInterstitialUnlessPending();
     boot::SetActive(AllAudioSource, true);
@@ -148,9 +138,9 @@ engine::Task VehicleProperties_CV::Park() {
     boot::SetActive(ConeEffect, true);
     if (controller && controller->engineRunning) controller->ToggleEngine();
     if (controller && controller->chassis) controller->chassis->SetEnabled(false);
-    SetBehaviour(GetComponent<vehicle::VehicleCameraConfig>(), false);
-    SetBehaviour(GetComponent<CarShadow>(), false);
-    SetBehaviour(brakeEmissionController.get(), false);
+    boot::SetEnabled(GetComponent<vehicle::VehicleCameraConfig>(), false);
+    boot::SetEnabled(GetComponent<CarShadow>(), false);
+    boot::SetEnabled(brakeEmissionController.get(), false);
     const bool airborne = !Grounded && !TrafficVehicle && !GetComponent<traffic::TrafficCar>();
     if (!airborne) SetDriven(false);
     if (GetComponent<traffic::TrafficCar>()) {
@@ -245,9 +235,9 @@ void VehicleProperties_CV::SetDriven(bool on) {
 }
 
 void VehicleProperties_CV::SetTrafficParts(bool on) {
-    SetBehaviour(GetComponent<traffic::TrafficCar>(), on);
-    SetBehaviour(GetComponent<traffic::TrafficAI>(), on);
-    SetBehaviour(GetComponent<traffic::TrafficAntiRoll>(), on);
+    boot::SetEnabled(GetComponent<traffic::TrafficCar>(), on);
+    boot::SetEnabled(GetComponent<traffic::TrafficAI>(), on);
+    boot::SetEnabled(GetComponent<traffic::TrafficAntiRoll>(), on);
 }
 
 // The shadow plane of the car at hand, which is this car when the player
@@ -263,11 +253,11 @@ void VehicleProperties_CV::SetShadowPlane(bool visible) {
 // --- Pickups and contacts --------------------------------------------------------------
 
 void VehicleProperties_CV::OnTriggerEnter(engine::Collider& other) {
-    if (other.CompareTag(kCheckTag)) {
+    if (other.CompareTag(tags::kCheck)) {
         PassCheckpoint();
         return;
     }
-    if (other.CompareTag(kCoinTag)) PickUpCoin(other.gameObject());
+    if (other.CompareTag(tags::kCoin)) PickUpCoin(other.gameObject());
 }
 
 void VehicleProperties_CV::PassCheckpoint() {

@@ -14,9 +14,6 @@ namespace {
 
 using engine::ScreenRect;
 
-bool IsRed(const Rgb& p) {
-    return p.r > 0.8f && p.g < 0.2f && p.b < 0.2f;
-}
 bool IsPaper(const Rgb& p) {
     return p.Luma() > 0.9f && p.Saturation() < 0.08f;
 }

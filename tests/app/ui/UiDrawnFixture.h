@@ -53,5 +53,8 @@ private:
 inline bool IsBlack(const Rgb& p) {
     return p.r < 0.02f && p.g < 0.02f && p.b < 0.02f;
 }
+inline bool IsRed(const Rgb& p) {
+    return p.r > 0.8f && p.g < 0.2f && p.b < 0.2f;
+}
 
 }  // namespace ui_test

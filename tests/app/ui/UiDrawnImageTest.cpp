@@ -13,10 +13,6 @@ using engine::FillMethod;
 using engine::FillOrigin;
 using engine::ScreenRect;
 
-bool IsRed(const Rgb& p) {
-    return p.r > 0.8f && p.g < 0.2f && p.b < 0.2f;
-}
-
 TEST_F(UiDrawn, HalfFilledImagesCoverTheHalfTheirOriginSays) {
     struct Case {
         const char* name;

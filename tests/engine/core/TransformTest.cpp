@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "support/TestWorld.h"
+#include "support/VectorExpect.h"
 
 namespace core_test {
 namespace {
@@ -11,11 +12,7 @@ using engine::Transform;
 using engine::Vector3;
 namespace math = engine::math;
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing_support::ExpectNear;
 
 // Same rotation, whatever the sign of the quaternion.
 void ExpectSameRotation(const Quaternion& a, const Quaternion& b) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Bounds.h"
+#include "support/VectorExpect.h"
 
 namespace render_test {
 namespace {
@@ -12,11 +13,7 @@ using engine::Matrix4;
 using engine::Vector3;
 namespace math = engine::math;
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using testing_support::ExpectNear;
 
 TEST(Bounds, TransformedBoxEnclosesTheCarriedCorners) {
     const Bounds box{{1, 0, 0}, {1, 2, 3}};

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "support/TestWorld.h"
+#include "support/VectorExpect.h"
 
 namespace render_test {
 namespace {
@@ -11,11 +12,7 @@ namespace {
 using engine::Camera;
 using engine::Vector3;
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing_support::ExpectNear;
 
 TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     testing_support::TestWorld tw;
@@ -43,7 +40,7 @@ TEST(Camera, ScreenAndWorldPointsRoundTrip) {
     camera.transform().SetEulerAngles({10, 30, 0});
     // The point straight ahead lands in the middle of the screen at its distance.
     ExpectNear(camera.WorldToScreenPoint(camera.transform().position() + camera.transform().forward() * 7.0f),
-               {400, 300, 7});
+               {400, 300, 7}, 1e-3f);
     for (const Vector3 screen : {Vector3(0, 0, 1), Vector3(800, 600, 50), Vector3(123, 456, 9.5f)}) {
         SCOPED_TRACE(testing::Message() << screen.x << "," << screen.y << "," << screen.z);
         const Vector3 world = camera.ScreenToWorldPoint(screen);

@@ -60,15 +60,15 @@ TEST_P(UiReflectionTest, FieldIsReadAndWrittenByName) {
     EXPECT_EQ(Show(field->get(component)), c.readBack);
 }
 
-const Value kRed = engine::Color{1, 0, 0, 1};
+const Value kRedValue = engine::Color{1, 0, 0, 1};
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, UiReflectionTest,
     ::testing::Values(FieldCase{"TextText", Make<engine::Text>, "text", "Speed", "'Speed'"},
-                      FieldCase{"TextColor", Make<engine::Text>, "color", kRed, "[1 0 0 1]"},
+                      FieldCase{"TextColor", Make<engine::Text>, "color", kRedValue, "[1 0 0 1]"},
                       FieldCase{"TextFontSize", Make<engine::Text>, "fontSize", 30, "30"},
                       FieldCase{"ImageFill", Make<engine::Image>, "fillAmount", 2.0, "1"},
-                      FieldCase{"ImageColor", Make<engine::Image>, "color", kRed, "[1 0 0 1]"},
+                      FieldCase{"ImageColor", Make<engine::Image>, "color", kRedValue, "[1 0 0 1]"},
                       FieldCase{"ImageEnabled", Make<engine::Image>, "enabled", false, "false"},
                       FieldCase{"ImageSprite", Make<engine::Image>, "sprite", "fuel_bar", "'fuel_bar'"},
                       FieldCase{"ButtonInteractable", Make<engine::Button>, "interactable", false, "false"},

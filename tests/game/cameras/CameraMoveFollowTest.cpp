@@ -91,18 +91,18 @@ TEST(CameraMoveFollowTest, FollowingThePitchRaisesTheViewWithTheCar) {
     EXPECT_TRUE(Near(glm::normalize(rig.view().position() - rig.Aim()), expected));
 }
 
-struct WallCase {
+struct FollowWallCase {
     const char* name;
     int layer;
     bool blocks;
 };
 
-class CameraMoveWallTest : public ::testing::TestWithParam<WallCase> {};
+class CameraMoveWallTest : public ::testing::TestWithParam<FollowWallCase> {};
 
 // The probe is a 0.6 sphere swept from the aim point (0, 3, 0) towards the
 // camera; a wall whose near face is at z = -2.9 stops its centre at z = -2.3.
 TEST_P(CameraMoveWallTest, AWallPullsTheCameraInAtOnceAndItBacksOutAtDezoomSpeed) {
-    const WallCase& c = GetParam();
+    const FollowWallCase& c = GetParam();
     Rig rig;
     rig.Steps(5);
     engine::GameObject& wall = MakeWall(rig.tw.world(), {0, 0, -3}, {30, 30, 0.2f}, c.layer);
@@ -153,9 +153,9 @@ TEST(CameraMoveFollowTest, AWallThatMovesFurtherAwayIsFollowedOutGradually) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, CameraMoveWallTest,
-                         ::testing::Values(WallCase{"Layer9", 9, true}, WallCase{"Layer14", 14, true},
-                                           WallCase{"Layer15", 15, true}, WallCase{"Default", 0, false},
-                                           WallCase{"Layer10", 10, false}),
+                         ::testing::Values(FollowWallCase{"Layer9", 9, true}, FollowWallCase{"Layer14", 14, true},
+                                           FollowWallCase{"Layer15", 15, true}, FollowWallCase{"Default", 0, false},
+                                           FollowWallCase{"Layer10", 10, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

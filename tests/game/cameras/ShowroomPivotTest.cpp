@@ -41,16 +41,16 @@ TEST(CameraRotationKTTest, WakingPublishesItself) {
     EXPECT_EQ(CameraRotation_KT::MANGE.get(), s.pivot);
 }
 
-struct DragCase {
+struct PivotDragCase {
     const char* name;
     float dx;
     float degrees;
 };
 
-class CameraRotationKTDragTest : public ::testing::TestWithParam<DragCase> {};
+class CameraRotationKTDragTest : public ::testing::TestWithParam<PivotDragCase> {};
 
 TEST_P(CameraRotationKTDragTest, TurnsThePivotByAFifthOfADegreePerPixel) {
-    const DragCase& c = GetParam();
+    const PivotDragCase& c = GetParam();
     Showroom s;
     s.Drag(400, c.dx);
     EXPECT_NEAR(s.PivotYaw(), c.degrees, 1e-3f);
@@ -58,8 +58,8 @@ TEST_P(CameraRotationKTDragTest, TurnsThePivotByAFifthOfADegreePerPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, CameraRotationKTDragTest,
-                         ::testing::Values(DragCase{"Right", 50, 10}, DragCase{"Left", -25, -5},
-                                           DragCase{"Still", 0, 0}),
+                         ::testing::Values(PivotDragCase{"Right", 50, 10}, PivotDragCase{"Left", -25, -5},
+                                           PivotDragCase{"Still", 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CameraRotationKTTest, APressDoesNotTurnAndAHeldPointerKeepsTurningFromWhereItWas) {

@@ -19,16 +19,16 @@ protected:
     MenuHarness h{tw.world()};
 };
 
-struct PanelCase {
+struct MenuPanelCase {
     const char* operation;  // of MainMenu_KT, as a scene button calls it
     const char* panel;      // the MainMenu_KT field holding the panel
     bool opened;            // before the operation the panel is in the other state
 };
 
-class MainMenuPanelSwitchTest : public MainMenuPanelsTest, public ::testing::WithParamInterface<PanelCase> {};
+class MainMenuPanelSwitchTest : public MainMenuPanelsTest, public ::testing::WithParamInterface<MenuPanelCase> {};
 
 TEST_P(MainMenuPanelSwitchTest, OperationSwitchesItsPanelAndClicks) {
-    const PanelCase& c = GetParam();
+    const MenuPanelCase& c = GetParam();
     const engine::TypeInfo& type = engine::TypeOf<MainMenu_KT>();
     auto* panel = dynamic_cast<engine::GameObject*>(
         type.FindField(c.panel)->get(*h.menu).as<engine::Ref<engine::Object>>().get());
@@ -40,12 +40,12 @@ TEST_P(MainMenuPanelSwitchTest, OperationSwitchesItsPanelAndClicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, MainMenuPanelSwitchTest,
-                         ::testing::Values(PanelCase{"ShowSettingsPanel", "settingPannel", true},
-                                           PanelCase{"BackfromSettingPannel", "settingPannel", false},
-                                           PanelCase{"QuitBtnEvent", "ExitDialog", true},
-                                           PanelCase{"No", "ExitDialog", false},
-                                           PanelCase{"PlayButtonClick", "ModeSelection", true},
-                                           PanelCase{"ShowModeSelection", "Modes", true}),
+                         ::testing::Values(MenuPanelCase{"ShowSettingsPanel", "settingPannel", true},
+                                           MenuPanelCase{"BackfromSettingPannel", "settingPannel", false},
+                                           MenuPanelCase{"QuitBtnEvent", "ExitDialog", true},
+                                           MenuPanelCase{"No", "ExitDialog", false},
+                                           MenuPanelCase{"PlayButtonClick", "ModeSelection", true},
+                                           MenuPanelCase{"ShowModeSelection", "Modes", true}),
                          [](const auto& info) { return std::string(info.param.operation); });
 
 TEST_F(MainMenuPanelsTest, YesQuitsTheApplication) {

@@ -1,0 +1,16 @@
+#pragma once
+// Component-wise closeness of vectors, each axis reported on its own.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Math.h"
+
+namespace testing_support {
+
+inline void ExpectNear(const engine::Vector3& a, const engine::Vector3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+}  // namespace testing_support
