@@ -84,6 +84,13 @@ void ShuffleAdverts(engine::World& world, std::mt19937& rng) {
         }
 }
 
+// The ad layer writes these error lines for the very failures the soak
+// provokes (no fill, failure to open); any other error line is a fault.
+bool ProvokedAdvertFailure(const std::string& line) {
+    return line.find("failed to load an ad with error") != std::string::npos ||
+           line.find("failed to open full screen content with error") != std::string::npos;
+}
+
 // Memory may settle over the first levels (caches, pools); after them it must hold.
 constexpr int kSettlingLevels = 3;
 constexpr long kGrowthAllowanceKb = 16 * 1024;
@@ -107,7 +114,7 @@ void Soak(const AutoplayOptions& options, engine::World& world, GameSession& ses
         report.levels.push_back(session.Play(choice, std::nullopt));
         if (!session.failure().empty()) report.failure = session.failure();
         for (const engine::LogLine& line : world.log().Take())
-            if (line.level == engine::LogLevel::Error && report.failure.empty())
+            if (line.level == engine::LogLevel::Error && !ProvokedAdvertFailure(line.text) && report.failure.empty())
                 report.failure = "error line after mode " + std::to_string(choice.mode) + " level " +
                                  std::to_string(choice.level) + ": " + line.text;
         if (i + 1 == kSettlingLevels) settled = ResidentKb();

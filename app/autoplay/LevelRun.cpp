@@ -114,11 +114,27 @@ void GameSession::PlayAtRandom(uint32_t seed) {
 }
 
 void GameSession::MaybePauseTheApplication() {
-    // About once a minute of play, the phone goes to the background for a moment.
+    // About once a minute of play the phone goes to the background for a
+    // moment, or the player pauses the game and resumes it.
     if (!random_ || std::uniform_int_distribution<int>(0, 3600)(rng_) != 0) return;
-    world_.SetApplicationPaused(true);
-    for (int i = std::uniform_int_distribution<int>(1, 120)(rng_); i > 0; --i) frame_();
-    world_.SetApplicationPaused(false);
+    const int frames = std::uniform_int_distribution<int>(1, 120)(rng_);
+    if (std::bernoulli_distribution(0.5)(rng_)) {
+        world_.SetApplicationPaused(true);
+        for (int i = 0; i < frames; ++i) frame_();
+        world_.SetApplicationPaused(false);
+        return;
+    }
+    ClickButtonNamed("PauseButton");
+    for (int i = 0; i < frames; ++i) frame_();
+    ClickButtonIn("Pause", "Resume");
+}
+
+void GameSession::ClickButtonNamed(const std::string& name) {
+    for (engine::Button* button : world_.FindObjectsOfType<engine::Button>())
+        if (button->name() == name) {
+            engine::EventSystem::Of(world_).Click(button->gameObject());
+            return;
+        }
 }
 
 void GameSession::DismissAdverts() {
@@ -290,8 +306,7 @@ void GameSession::Leave(const LevelChoice& choice, const std::string& result, co
         ClickButtonIn(result, "Home");
     } else {
         // No result in time: the pause menu's way home.
-        for (engine::Button* button : world_.FindObjectsOfType<engine::Button>())
-            if (button->name() == "PauseButton") engine::EventSystem::Of(world_).Click(button->gameObject());
+        ClickButtonNamed("PauseButton");
         frame_();
         ClickButtonIn("Pause", "Home");
     }

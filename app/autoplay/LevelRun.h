@@ -54,6 +54,7 @@ private:
     // "Complete" or "Fail" when its panel shows, else empty.
     std::string ResultShown() const;
     bool ClickButtonIn(const std::string& panel, const std::string& button);
+    void ClickButtonNamed(const std::string& name);
     void Leave(const LevelChoice& choice, const std::string& result, const std::optional<LevelChoice>& next);
     void MaybePauseTheApplication();
 
