@@ -1,6 +1,7 @@
 #include "content/gameplay/DamageEffects.h"
 
 #include <cmath>
+#include <optional>
 
 #include "content/gameplay/DamageSounds.h"
 #include "engine/audio/AudioSource.h"
@@ -14,13 +15,34 @@ namespace {
 using engine::ParticleEffect;
 using engine::Vector3;
 
-engine::ParticleSystem& Particles(engine::World& world, engine::Transform& parent, const std::string& name,
-                                  const Vector3& at, ParticleEffect effect) {
+// What one emitter of the damage effects sends out.
+struct Emission {
+    ParticleEffect effect;
+    int maxParticles;
+    float size;
+    float speed;
+    Vector3 spread;  // the box the particles start in
+    bool loop;
+    float duration;
+    float lifetime;
+    std::optional<engine::Color> colour = {};  // the system's own when empty
+};
+
+engine::ParticleSystem& Emitter(engine::World& world, engine::Transform& parent, const std::string& name,
+                                const Vector3& at, const Emission& emission) {
     engine::GameObject& object = world.CreateGameObject(name, &parent);
     object.transform().SetLocalPosition(at);
     auto* particles = object.AddComponent<engine::ParticleSystem>();
-    particles->effect = effect;
+    particles->effect = emission.effect;
     particles->SetPlayOnAwake(true);
+    particles->maxParticles = emission.maxParticles;
+    particles->startSize = emission.size;
+    particles->startSpeed = emission.speed;
+    if (emission.colour) particles->startColor = *emission.colour;
+    particles->shapeSize = emission.spread;
+    particles->SetLoop(emission.loop);
+    particles->SetDuration(emission.duration);
+    particles->SetStartLifetime(emission.lifetime);
     return *particles;
 }
 
@@ -28,30 +50,36 @@ engine::ParticleSystem& Particles(engine::World& world, engine::Transform& paren
 
 engine::GameObject& BuildDamageSmoke(engine::World& world, engine::Transform& car, const Vector3& at, bool dark,
                                      float size) {
-    engine::ParticleSystem& smoke = Particles(world, car, "DamageSmoke", at, ParticleEffect::Smoke);
-    smoke.maxParticles = 90;
-    smoke.startSize = (dark ? 1.1f : 0.9f) * size;
-    smoke.startSpeed = 2.4f;
-    smoke.startColor = dark ? engine::Color{0.22f, 0.22f, 0.23f, 0.9f} : engine::Color{0.72f, 0.72f, 0.74f, 0.85f};
-    smoke.shapeSize = {0.9f, 0.1f, 0.6f};
-    smoke.SetLoop(true);
-    smoke.SetDuration(4);
-    smoke.SetStartLifetime(2.6f * std::sqrt(size));
-    smoke.gameObject().SetActive(false);
-    return smoke.gameObject();
+    const engine::Color colour =
+        dark ? engine::Color{0.22f, 0.22f, 0.23f, 0.9f} : engine::Color{0.72f, 0.72f, 0.74f, 0.85f};
+    engine::GameObject& smoke = Emitter(world, car, "DamageSmoke", at,
+                                        {.effect = ParticleEffect::Smoke,
+                                         .maxParticles = 90,
+                                         .size = (dark ? 1.1f : 0.9f) * size,
+                                         .speed = 2.4f,
+                                         .spread = {0.9f, 0.1f, 0.6f},
+                                         .loop = true,
+                                         .duration = 4,
+                                         .lifetime = 2.6f * std::sqrt(size),
+                                         .colour = colour})
+                                    .gameObject();
+    smoke.SetActive(false);
+    return smoke;
 }
 
 engine::GameObject& BuildDamageFire(engine::World& world, engine::Transform& car, const Vector3& at) {
-    engine::ParticleSystem& fire = Particles(world, car, "DamageFire", at, ParticleEffect::Fire);
-    fire.maxParticles = 60;
-    fire.startSize = 0.55f;
-    fire.startSpeed = 1.8f;
-    fire.shapeSize = {0.8f, 0.1f, 0.5f};
-    fire.SetLoop(true);
-    fire.SetDuration(2);
-    fire.SetStartLifetime(0.7f);
-    fire.gameObject().SetActive(false);
-    return fire.gameObject();
+    engine::GameObject& fire = Emitter(world, car, "DamageFire", at,
+                                       {.effect = ParticleEffect::Fire,
+                                        .maxParticles = 60,
+                                        .size = 0.55f,
+                                        .speed = 1.8f,
+                                        .spread = {0.8f, 0.1f, 0.5f},
+                                        .loop = true,
+                                        .duration = 2,
+                                        .lifetime = 0.7f})
+                                   .gameObject();
+    fire.SetActive(false);
+    return fire;
 }
 
 engine::GameObject& BuildExplodedWreck(engine::World& world, engine::Transform& parent, const std::string& name,
@@ -66,34 +94,35 @@ engine::GameObject& BuildExplodedWreck(engine::World& world, engine::Transform& 
     collider->SetSize(design.bodySize);
     collider->SetCenter({0, design.bodyBottom + design.bodySize.y / 2, 0});
 
-    engine::ParticleSystem& blast = Particles(world, wreck.transform(), "Blast", {0, 1, 0}, ParticleEffect::Explosion);
-    blast.maxParticles = 140;
-    blast.startSize = 1.6f;
-    blast.startSpeed = 9;
-    blast.startColor = {0.2f, 0.18f, 0.17f, 0.9f};
-    blast.shapeSize = {1.6f, 0.6f, 3};
-    blast.SetLoop(false);
-    blast.SetDuration(0.35f);
-    blast.SetStartLifetime(1.8f);
-
-    engine::ParticleSystem& flames = Particles(world, wreck.transform(), "Flames", {0, 1.1f, 0}, ParticleEffect::Fire);
-    flames.maxParticles = 90;
-    flames.startSize = 1.1f;
-    flames.startSpeed = 2.4f;
-    flames.shapeSize = {1.4f, 0.2f, 3};
-    flames.SetLoop(true);
-    flames.SetDuration(2);
-    flames.SetStartLifetime(0.9f);
-
-    engine::ParticleSystem& smoke = Particles(world, wreck.transform(), "Smoke", {0, 1.8f, 0}, ParticleEffect::Smoke);
-    smoke.maxParticles = 90;
-    smoke.startSize = 1.5f;
-    smoke.startSpeed = 3;
-    smoke.startColor = {0.1f, 0.1f, 0.1f, 0.8f};
-    smoke.shapeSize = {1.2f, 0.2f, 2.4f};
-    smoke.SetLoop(true);
-    smoke.SetDuration(5);
-    smoke.SetStartLifetime(4);
+    Emitter(world, wreck.transform(), "Blast", {0, 1, 0},
+            {.effect = ParticleEffect::Explosion,
+             .maxParticles = 140,
+             .size = 1.6f,
+             .speed = 9,
+             .spread = {1.6f, 0.6f, 3},
+             .loop = false,
+             .duration = 0.35f,
+             .lifetime = 1.8f,
+             .colour = engine::Color{0.2f, 0.18f, 0.17f, 0.9f}});
+    Emitter(world, wreck.transform(), "Flames", {0, 1.1f, 0},
+            {.effect = ParticleEffect::Fire,
+             .maxParticles = 90,
+             .size = 1.1f,
+             .speed = 2.4f,
+             .spread = {1.4f, 0.2f, 3},
+             .loop = true,
+             .duration = 2,
+             .lifetime = 0.9f});
+    Emitter(world, wreck.transform(), "Smoke", {0, 1.8f, 0},
+            {.effect = ParticleEffect::Smoke,
+             .maxParticles = 90,
+             .size = 1.5f,
+             .speed = 3,
+             .spread = {1.2f, 0.2f, 2.4f},
+             .loop = true,
+             .duration = 5,
+             .lifetime = 4,
+             .colour = engine::Color{0.1f, 0.1f, 0.1f, 0.8f}});
 
     auto* sound = wreck.AddComponent<engine::AudioSource>();
     sound->SetClip(DamageSounds::Get().explosion);
