@@ -3,6 +3,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/render/Material.h"
 #include "game/boot/SceneRefs.h"
+#include "game/gameplay/DamageTint.h"
 
 PATROL_REFLECT(DamgeForAi) {
     type.field("maxHealth", &DamgeForAi::maxHealth);
@@ -43,8 +44,5 @@ void DamgeForAi::resthelath() {
 }
 
 void DamgeForAi::SetTintAlpha(float alpha) {
-    if (!bodyMaterial) return;
-    color = bodyMaterial->color();
-    color.a = alpha;
-    bodyMaterial->SetColor(color);
+    gameplay::SetDamageTintAlpha(bodyMaterial.get(), color, alpha);
 }

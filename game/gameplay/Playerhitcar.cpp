@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/boot/SceneRefs.h"
+#include "game/gameplay/DamageTint.h"
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/UiManagerObject_CV.h"
 #include "game/gameplay/damgePart.h"
@@ -158,10 +159,7 @@ void Playerhitcar::OnResetButtonClicked() {
 // --- Car -------------------------------------------------------------------------
 
 void Playerhitcar::SetTintAlpha(float alpha) {
-    if (!bodyMaterial) return;
-    color = bodyMaterial->color();
-    color.a = alpha;
-    bodyMaterial->SetColor(color);
+    gameplay::SetDamageTintAlpha(bodyMaterial.get(), color, alpha);
 }
 
 void Playerhitcar::SetDrag(float drag, float angularDrag) {
