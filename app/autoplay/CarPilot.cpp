@@ -9,7 +9,7 @@ namespace autoplay {
 namespace {
 
 constexpr float kCornerReached = 9;  // metres: the next corner takes over
-constexpr float kCruise = 32;        // m/s on a straight
+constexpr float kCruise = 38;        // m/s on a straight
 constexpr float kCornerSpeed = 10;   // m/s through a right angle
 constexpr float kBraking = 4.5f;     // m/s² a car sheds without locking its wheels
 constexpr float kBrakeLag = 1.4f;    // seconds before the brakes bite: the car's pedal comes in gradually
