@@ -36,7 +36,8 @@ TEST_F(MenuToLevel, TheChallengeButtonsLeadToTheFirstLevelRunning) {
     Click("Canvas/ModeSelection/Window/Challenge");
     Click("Canvas/Modes/Window/Normal");
     Click("GarageCanvas/Garage/Info/Play");
-    Click("LevelCanvas/Modes/Window/Normal");
+    // The set chosen on the menu opens its levels directly.
+    ASSERT_TRUE(tw->FindByPath("LevelCanvas/NormalLevels")->activeInHierarchy());
     Click("LevelCanvas/NormalLevels/Window/Level1");
     tw.StepSeconds(3);
     EXPECT_EQ(tw->activeScene().name, "GamePlay_KT");
