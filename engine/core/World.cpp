@@ -543,7 +543,9 @@ void World::BeginFrameTime() {
     const float clamped = static_cast<float>(std::min<double>(real, time_.maximumDeltaTime));
     time_.unscaledDeltaTime = clamped;
     time_.timeScale = SaneTimeScale(time_.timeScale);
-    time_.deltaTime = clamped * time_.timeScale;
+    // A paused application (in the background, or under a full-screen
+    // advert) runs no game time, as a phone stops the game's frames then.
+    time_.deltaTime = paused_ ? 0 : clamped * time_.timeScale;
     time_.time += time_.deltaTime;
     time_.unscaledTime += clamped;
     time_.realtimeSinceStartup += real;

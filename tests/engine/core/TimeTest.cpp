@@ -54,6 +54,24 @@ TEST(Time, FixedStepsFollowScaledTimeAtTheirOwnRate) {
     EXPECT_EQ(c.steps, 150);
 }
 
+TEST(Time, APausedApplicationRunsNoGameTimeUntilItResumes) {
+    TestWorld tw;
+    FixedCounter& c = tw->Create<FixedCounter>("c");
+    tw.StepSeconds(1);
+    const float gameTime = Time::time();
+    const float realTime = Time::unscaledTime();
+    tw->SetApplicationPaused(true);
+    tw.StepSeconds(2);
+    EXPECT_EQ(Time::deltaTime(), 0);
+    EXPECT_FLOAT_EQ(Time::time(), gameTime);
+    EXPECT_EQ(c.steps, 50) << "no physics steps under a full-screen advert";
+    EXPECT_NEAR(Time::unscaledTime(), realTime + 2, 0.05) << "real time goes on";
+    tw->SetApplicationPaused(false);
+    tw.StepSeconds(1);
+    EXPECT_NEAR(Time::time(), gameTime + 1, 0.05);
+    EXPECT_EQ(c.steps, 100);
+}
+
 }  // namespace
 }  // namespace core_test
 
