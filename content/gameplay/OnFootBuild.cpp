@@ -171,8 +171,9 @@ OnFootButtons BuildButtons(engine::World& world, UiManagerObject_CV& hud, engine
     getIn.gameObject().SetActive(false);
     built.getIn = &getIn.gameObject();
 
+    // With the driving buttons, above the handbrake: beside the nitro button, not on it.
     engine::Button& getOut = ui::MakeButton(world, "GetOutButton", hud.controls->transform(),
-                                            ui::At({1, 1}, {-20, -400}, {110, 50}), "GET OUT", palette::kAccent, 20);
+                                            ui::At({1, 0}, {-160, 230}, {120, 60}), "GET OUT", palette::kAccent, 20);
     if (auto* label = getOut.transform().Find("Label"))
         if (auto* text = label->gameObject().GetComponent<engine::Text>()) text->SetColor({0.06f, 0.08f, 0.12f, 1});
     ui::BindCall(getOut, game, "GameManager", "GetOutVehicle");
