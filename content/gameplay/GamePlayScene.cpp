@@ -128,7 +128,13 @@ std::vector<int> PerLevel(int levelMode, Field field) {
 }
 
 std::string LevelLabel(const SceneChoice& choice) {
-    if (choice.freeMode) return "FREE ROAM";
+    if (choice.freeMode) {
+        // The stunt course and the chase are free roaming too, under the names the menu gave them.
+        const std::string variant = choice.freePlan ? choice.freePlan->variant : "";
+        if (variant == "stunt") return "STUNT";
+        if (variant == "chase") return "CHASE";
+        return "FREE ROAM";
+    }
     static constexpr const char* kSets[] = {"LEVEL ", "SNOW ", "DESERT ", "DRIFT "};
     const int set = choice.levelMode >= 0 && choice.levelMode < 4 ? choice.levelMode : 0;
     return kSets[set] + std::to_string(choice.level);
