@@ -52,6 +52,7 @@ constexpr std::array<ModeButton, 7> kModeButtons = {{
 }};
 
 constexpr int kColumns = 5;
+constexpr int kStuntAndDriftAtLevel = 5;
 
 struct Levels {
     engine::World& world;
@@ -67,8 +68,12 @@ engine::GameObject& BuildModeButton(const Levels& l, engine::Transform& window, 
     ui::MakeText(l.world, "Label", go.transform(), ui::Fill(6), mode.label, 32, palette::kInk);
     if (mode.lock == Lock::ByProgress)
         BuildLockOverlay(l.world, go, FinishCityLevels(mode.requiredLevel), kNoReward, nullptr);
-    if (mode.lock == Lock::ByRewardFlag)
-        BuildLockOverlay(l.world, go, kWatchToUnlock, mode.rewardKind, &*l.screen.Modes);
+    if (mode.lock == Lock::ByRewardFlag) {
+        // Stunt and drift also open with progress (LevelSelection_KT writes their flags).
+        const bool byProgressToo = mode.rewardKind == 20 || mode.rewardKind == 21;
+        BuildLockOverlay(l.world, go, byProgressToo ? FinishLevelsOrAdvert(kStuntAndDriftAtLevel) : kWatchToUnlock,
+                         mode.rewardKind, &*l.screen.Modes);
+    }
     auto& button = *go.AddComponent<engine::Button>();
     if (mode.freeRoam) {
         ui::BindCall(button, l.screenObject, "FreeRoamStart", "Drive", engine::Value(mode.freeRoam));

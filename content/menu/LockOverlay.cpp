@@ -14,6 +14,10 @@ std::string FinishCityLevels(int level) {
     return "Finish " + std::to_string(levels) + (levels == 1 ? " city level" : " city levels");
 }
 
+std::string FinishLevelsOrAdvert(int level) {
+    return "Finish " + std::to_string(level - 1) + " levels or an advert";
+}
+
 engine::GameObject& BuildLockOverlay(engine::World& world, engine::GameObject& button, std::string hint, int rewardKind,
                                      engine::GameObject* iapPanel) {
     engine::RectTransform& lock = ui::MakeRect(world, "Lock", button.transform(), ui::Fill());

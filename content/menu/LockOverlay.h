@@ -21,5 +21,7 @@ engine::GameObject& BuildLockOverlay(engine::World& world, engine::GameObject& b
 // "Finish 10 city levels" for a set that opens at "UNLOCKED_LEVEL" `level`.
 std::string FinishCityLevels(int level);
 inline constexpr const char* kWatchToUnlock = "Watch an advert to unlock";
+// "Finish 4 levels or an advert" for a mode that progress or an advert opens.
+std::string FinishLevelsOrAdvert(int level);
 
 }  // namespace content::menu

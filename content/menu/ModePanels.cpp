@@ -87,9 +87,12 @@ void BuildModesPanel(const MenuBuild& build) {
         go.GetComponent<engine::Image>()->SetSprite("button");
         ui::MakeText(build.world, "Label", go.transform(), ui::Fill(6), mode.label, 34, palette::kInk);
         // The first child: ModeLock hides it when the mode opens.
-        const std::string hint = mode.rewardKind != kNoReward ? kWatchToUnlock
-                                 : mode.requiredLevel > 1     ? FinishCityLevels(mode.requiredLevel)
-                                                              : "";
+        // Stunt and drift also open with progress, and say so.
+        const bool byProgressToo = mode.rewardKind == 20 || mode.rewardKind == 21;
+        const std::string hint = byProgressToo                  ? FinishLevelsOrAdvert(kStuntAndDriftAtLevel)
+                                 : mode.rewardKind != kNoReward ? kWatchToUnlock
+                                 : mode.requiredLevel > 1       ? FinishCityLevels(mode.requiredLevel)
+                                                                : "";
         BuildLockOverlay(build.world, go, hint, mode.rewardKind, &*build.menu.Modes);
         auto& button = *go.AddComponent<engine::Button>();
         BindMenu(build, button, mode.operation, mode.argument);
@@ -97,7 +100,7 @@ void BuildModesPanel(const MenuBuild& build) {
         lock.flagKey = mode.flagKey;
         lock.requiredLevel = mode.requiredLevel;
         // Stunt and drift open with progress, as on the level-selection screen.
-        if (mode.rewardKind == 20 || mode.rewardKind == 21) lock.flagWrittenAtLevel = kStuntAndDriftAtLevel;
+        if (byProgressToo) lock.flagWrittenAtLevel = kStuntAndDriftAtLevel;
     }
     BackButton(build, window);
 }

@@ -21,8 +21,8 @@ TEST_F(MenuSceneTest, ALockedModeSaysHowToOpenItAndOffersItsAdvert) {
         int rewardKind;  // -1: the lock only tells
     };
     const Case cases[] = {
-        {"Snow", "Finish 20 city levels", -1},      {"Desert", "Finish 10 city levels", -1},
-        {"Stunt", "Watch an advert to unlock", 20}, {"Drift", "Watch an advert to unlock", 21},
+        {"Snow", "Finish 20 city levels", -1},         {"Desert", "Finish 10 city levels", -1},
+        {"Stunt", "Finish 4 levels or an advert", 20}, {"Drift", "Finish 4 levels or an advert", 21},
         {"Chase", "Watch an advert to unlock", 22},
     };
     for (const char* panel : {"Canvas/Modes/Window/", "LevelCanvas/Modes/Window/"}) {
