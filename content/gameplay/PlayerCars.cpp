@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/gameplay/SynthRate.h"
 #include "content/garage/CarParts.h"
 #include "content/garage/PoliceCarData.h"
 #include "content/garage/PoliceCarModels.h"
@@ -16,7 +17,6 @@
 namespace content::gameplay {
 namespace {
 
-constexpr int kSampleRate = 22050;
 constexpr float kSuspensionRise = 0.16f;  // mount above the wheel centre at rest
 
 // A two-tone wail, looped by the siren.
@@ -27,7 +27,7 @@ std::shared_ptr<engine::AudioClip> SirenClip() {
         const float t = static_cast<float>(i) * 0.45f;
         notes.push_back({t, 0.45f, i % 2 ? 960.0f : 720.0f, 0.22f, synth::Waveform::Triangle});
     }
-    return synth::ToClip("Siren", kSampleRate, synth::Sequence(notes, kSampleRate, {0.02f, 0, 1, 0.02f}));
+    return synth::ToClip("Siren", kSynthSampleRate, synth::Sequence(notes, kSynthSampleRate, {0.02f, 0, 1, 0.02f}));
 }
 
 engine::GameObject* FindDeep(engine::Transform& parent, std::string_view name) {
