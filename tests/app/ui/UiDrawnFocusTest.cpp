@@ -12,7 +12,7 @@ namespace {
 
 using engine::ScreenRect;
 
-bool IsAmber(const Rgb& p) {
+bool IsFocusAmber(const Rgb& p) {
     return p.r > 0.8f && p.g > 0.55f && p.g < 0.85f && p.b < 0.35f;
 }
 
@@ -26,23 +26,23 @@ TEST_F(UiDrawn, TheShownFocusHasAnAmberRingAroundItsButtonOnly) {
     // The bands just outside each button, where the ring is drawn.
     auto ringAround = [](const ScreenRect& r) { return ScreenRect{r.x - 8, r.y - 8, r.width + 16, 8}; };
     DrawFrame();
-    EXPECT_EQ(window->Fraction(ringAround(first), IsAmber), 0) << "no ring before a key is pressed";
+    EXPECT_EQ(window->Fraction(ringAround(first), IsFocusAmber), 0) << "no ring before a key is pressed";
 
     auto& events = engine::EventSystem::Of(tw.world());
     events.Navigate(engine::NavigationMove::Next);
     DrawFrame();
-    EXPECT_GT(window->Fraction(ringAround(first), IsAmber), 0.3f);
-    EXPECT_EQ(window->Fraction(ringAround(second), IsAmber), 0);
+    EXPECT_GT(window->Fraction(ringAround(first), IsFocusAmber), 0.3f);
+    EXPECT_EQ(window->Fraction(ringAround(second), IsFocusAmber), 0);
 
     events.Navigate(engine::NavigationMove::Right);
     DrawFrame();
-    EXPECT_EQ(window->Fraction(ringAround(first), IsAmber), 0);
-    EXPECT_GT(window->Fraction(ringAround(second), IsAmber), 0.3f);
+    EXPECT_EQ(window->Fraction(ringAround(first), IsFocusAmber), 0);
+    EXPECT_GT(window->Fraction(ringAround(second), IsFocusAmber), 0.3f);
 
     events.PointerDown({50, 50});
     events.PointerUp({50, 50});
     DrawFrame();
-    EXPECT_EQ(window->Fraction(ringAround(second), IsAmber), 0) << "a pointer press hides it";
+    EXPECT_EQ(window->Fraction(ringAround(second), IsFocusAmber), 0) << "a pointer press hides it";
 }
 
 }  // namespace
