@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/gameplay/GlowMaterial.h"
 #include "content/gameplay/IncidentBuilder.h"
 #include "content/garage/Solids.h"
 #include "content/ui/UiBuilders.h"
@@ -30,7 +31,6 @@ using engine::Vector3;
 using garage::Paint;
 using garage::Solid;
 
-constexpr int kTransparentQueue = 3000;
 constexpr float kSameSpot = 2;  // metres: a map spot this close to a listed coin is that coin
 constexpr float kGateWidth = 16, kGateHeight = 6.5f, kGateDepth = 2;
 constexpr Color kGold{1.0f, 0.78f, 0.12f, 1};
@@ -43,7 +43,7 @@ constexpr float kConeReach = 6;  // metres across the cone's trigger
 
 std::shared_ptr<engine::Material> SeeThrough(std::string name, const Color& colour, bool glows = false) {
     auto material = Paint(std::move(name), colour, glows);
-    material->SetRenderQueue(kTransparentQueue);
+    material->SetRenderQueue(kTransparentRenderQueue);
     return material;
 }
 

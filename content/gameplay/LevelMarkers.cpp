@@ -4,6 +4,7 @@
 
 #include "content/gameplay/DamageEnemyCar.h"
 #include "content/gameplay/DriftObjectives.h"
+#include "content/gameplay/GlowMaterial.h"
 #include "content/garage/Solids.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -24,17 +25,10 @@ constexpr Color kReachColour{1.0f, 0.72f, 0.15f, 0.45f};
 constexpr Color kPickupColour{0.25f, 0.6f, 1.0f, 0.45f};
 constexpr Color kDropColour{0.25f, 0.95f, 0.45f, 0.45f};
 constexpr Color kGateColour{0.2f, 0.85f, 1.0f, 0.5f};
-constexpr int kTransparentQueue = 3000;
 constexpr float kZoneSize = 10;
 constexpr float kBeaconHeight = 40;
-constexpr float kGateWidth = 16;
-constexpr float kGateHeight = 7;
-
-std::shared_ptr<engine::Material> Glow(const std::string& name, const Color& colour) {
-    auto material = garage::Paint(name, colour, true);
-    material->SetRenderQueue(kTransparentQueue);
-    return material;
-}
+constexpr float kMarkerGateWidth = 16;
+constexpr float kMarkerGateHeight = 7;
 
 engine::GameObject& MarkerRoot(engine::World& world, engine::Transform& parent, const std::string& name,
                                const Vector3& at, const Color& colour, Vector3 triggerSize) {
@@ -52,10 +46,10 @@ engine::GameObject& MarkerRoot(engine::World& world, engine::Transform& parent, 
 }
 
 void Beacon(engine::World& world, engine::GameObject& marker, const Color& colour) {
-    auto beam = Glow("Beacon " + marker.name(), colour);
+    auto beam = GlowMaterial("Beacon " + marker.name(), colour);
     garage::Solid(world, "Beam", engine::shapes::Cylinder(0.5f, 1, 20), beam,
                   {{0, kBeaconHeight / 2, 0}, {0, 0, 0}, {3, kBeaconHeight, 3}}, &marker.transform());
-    auto ring = Glow("Ring " + marker.name(), {colour.r, colour.g, colour.b, 0.7f});
+    auto ring = GlowMaterial("Ring " + marker.name(), {colour.r, colour.g, colour.b, 0.7f});
     garage::Solid(world, "Ring", engine::shapes::Cylinder(0.5f, 1, 32), ring,
                   {{0, 0.06f, 0}, {0, 0, 0}, {kZoneSize, 0.04f, kZoneSize}}, &marker.transform());
 }
@@ -77,16 +71,17 @@ float YawTowards(const Vector3& from, const Vector3& to) {
 
 void GateFrame(engine::World& world, engine::GameObject& gate) {
     auto posts = garage::Paint("Gate post", {0.95f, 0.95f, 0.98f, 1});
-    auto banner = Glow("Gate banner", {0.2f, 0.85f, 1.0f, 0.9f});
-    auto curtain = Glow("Gate curtain", kGateColour);
+    auto banner = GlowMaterial("Gate banner", {0.2f, 0.85f, 1.0f, 0.9f});
+    auto curtain = GlowMaterial("Gate curtain", kGateColour);
     auto box = engine::shapes::Box();
     for (float side : {-1.0f, 1.0f})
         garage::Solid(world, "Post", box, posts,
-                      {{side * kGateWidth / 2, kGateHeight / 2, 0}, {}, {0.5f, kGateHeight, 0.5f}}, &gate.transform());
-    garage::Solid(world, "Banner", box, banner, {{0, kGateHeight, 0}, {}, {kGateWidth + 0.5f, 0.8f, 0.4f}},
+                      {{side * kMarkerGateWidth / 2, kMarkerGateHeight / 2, 0}, {}, {0.5f, kMarkerGateHeight, 0.5f}},
+                      &gate.transform());
+    garage::Solid(world, "Banner", box, banner, {{0, kMarkerGateHeight, 0}, {}, {kMarkerGateWidth + 0.5f, 0.8f, 0.4f}},
                   &gate.transform());
-    garage::Solid(world, "Curtain", box, curtain, {{0, kGateHeight / 2, 0}, {}, {kGateWidth, kGateHeight, 0.05f}},
-                  &gate.transform());
+    garage::Solid(world, "Curtain", box, curtain,
+                  {{0, kMarkerGateHeight / 2, 0}, {}, {kMarkerGateWidth, kMarkerGateHeight, 0.05f}}, &gate.transform());
 }
 
 engine::GameObject& CheckpointRun(engine::World& world, engine::Transform& parent, const std::string& name,
@@ -98,7 +93,7 @@ engine::GameObject& CheckpointRun(engine::World& world, engine::Transform& paren
     for (size_t i = 0; i < points.size(); ++i) {
         const Vector3 next = i + 1 < points.size() ? points[i + 1] : points[i] + (points[i] - points[i - 1]);
         engine::GameObject& gate = MarkerRoot(world, run.transform(), "Gate" + std::to_string(i + 1), points[i],
-                                              kGateColour, {kGateWidth, kGateHeight, 3});
+                                              kGateColour, {kMarkerGateWidth, kMarkerGateHeight, 3});
         gate.transform().SetEulerAngles({0, YawTowards(points[i], next), 0});
         GateFrame(world, gate);
         chain->CheckpointsList.push_back(gate.AddComponent<Checkpoint>());

@@ -21,7 +21,7 @@ constexpr int kStuntAndDriftAtLevel = 5;
 namespace palette = ui::palette;
 
 // What one button of the level-set panel does and when it opens.
-struct ModeButton {
+struct ModePanelButton {
     const char* name;
     const char* label;
     const char* operation;  // of MainMenu_KT, with `argument`
@@ -33,7 +33,7 @@ struct ModeButton {
 
 // Stunt and chase are free roaming in their variants: they go through the
 // garage as free roaming does (MenuScene wires their FreeRoamStart choice).
-constexpr std::array<ModeButton, 6> kModeButtons = {{
+constexpr std::array<ModePanelButton, 6> kModePanelButtons = {{
     {"Normal", "CITY", "ChallangeMode", 0, "", 1, kNoReward},
     {"Snow", "SNOW", "ChallangeMode", 1, "", 21, kNoReward},
     {"Desert", "DESERT", "ChallangeMode", 2, "", 11, kNoReward},
@@ -79,8 +79,8 @@ void BuildModesPanel(const MenuBuild& build) {
     // The locked modes' buttons ask for their adverts through it.
     build.menu.Modes->AddComponent<IapPanel>();
     BalanceChip(build, window);
-    for (size_t i = 0; i < kModeButtons.size(); ++i) {
-        const ModeButton& mode = kModeButtons[i];
+    for (size_t i = 0; i < kModePanelButtons.size(); ++i) {
+        const ModePanelButton& mode = kModePanelButtons[i];
         const Vector2 at{-290 + static_cast<float>(i % 3) * 290, 80 - static_cast<float>(i / 3) * 180};
         engine::GameObject& go =
             ui::MakePanel(build.world, mode.name, window, ui::At({0.5f, 0.5f}, at, {260, 150}), palette::kButton);

@@ -210,7 +210,7 @@ void DressCar(vehicle::BuiltCar& car, const Color& paint) {
         MakeProp(world, "Tyre", tyre, rubber, {{}, {0, 0, 90}, {1, 1, 1}}, wheel->transform().GetChild(0));
 }
 
-vehicle::VehicleCamera& BuildFollowCamera(engine::World& world) {
+vehicle::VehicleCamera& BuildSandboxFollowCamera(engine::World& world) {
     auto& rig = world.CreateGameObject("VehicleCamera");
     auto* follow = rig.AddComponent<vehicle::VehicleCamera>();
     auto& lens = world.CreateGameObject("Camera", &rig.transform());
@@ -276,7 +276,7 @@ SandboxCity AddSandboxCity(engine::World& world) {
     city.walker->gameObject().SetActive(false);
 
     world.Construct([&] {
-        city.followCamera = &BuildFollowCamera(world);
+        city.followCamera = &BuildSandboxFollowCamera(world);
         city.followCamera->playerCar = engine::Ref<engine::Transform>(&player.root->transform());
         city.walker->cameraTransform = engine::Ref<engine::Transform>(&city.followCamera->transform());
         player.controller->followCamera = engine::Ref<vehicle::VehicleCamera>(city.followCamera);
