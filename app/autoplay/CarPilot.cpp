@@ -12,12 +12,14 @@ constexpr float kCornerReached = 9;  // metres: the next corner takes over
 constexpr float kCruise = 38;        // m/s on a straight
 constexpr float kCornerSpeed = 10;   // m/s through a right angle
 constexpr float kBraking = 4.5f;     // m/s² a car sheds without locking its wheels
-constexpr float kBrakeLag = 1.4f;    // seconds before the brakes bite: the car's pedal comes in gradually
+constexpr float kBrakeLag = 2.0f;    // seconds before the brakes bite: the gas lets go and the pedal comes in gradually
 constexpr float kBendSpan = 14;      // metres each side of a point over which its bend is measured
 constexpr float kArrival = 12;       // m/s into the target
 constexpr float kStuckSpeed = 0.8f;  // m/s: below this with the gas down, the car is held
 constexpr float kStuckAfter = 1.5f;  // seconds
 constexpr float kReverseFor = 1.6f;  // seconds of backing out
+constexpr float kStillFor = 0.1f;    // seconds without a move before the car counts as standing
+constexpr float kMostShed = 10;      // m/s² a braking car can shed: beyond it, it hit something
 
 float Flat(const engine::Vector3& v) {
     return std::sqrt(v.x * v.x + v.z * v.z);
@@ -51,15 +53,24 @@ void CarPilot::SetRoute(std::vector<engine::Vector3> route, bool ram) {
 }
 
 PilotControls CarPilot::Steer(const engine::Vector3& position, const engine::Vector3& forward, float dt) {
-    const float before = speed_;
-    if (hasLast_ && dt > 0) speed_ = Flat(position - last_) / dt;
-    // What the brakes shed here is what the tyres hold: snow holds less.
-    if (braked_ && before > 6 && dt > 0) {
-        const float shed = (before - speed_) / dt;
-        if (shed > 0) braking_ = std::clamp(braking_ * 0.97f + shed * 0.8f * 0.03f, 1.5f, 8.0f);
+    // A frame in which physics did not step leaves the car where it was: the
+    // speed is measured over the time since the car last moved, or a still
+    // frame would read as a stop and teach the pilot brakes it does not have.
+    sampleSeconds_ += dt;
+    const float moved = hasLast_ ? Flat(position - last_) : 0.0f;
+    if (!hasLast_ || moved > 1e-4f || sampleSeconds_ > kStillFor) {
+        const float before = speed_;
+        const float seconds = sampleSeconds_;
+        if (hasLast_ && seconds > 0) speed_ = moved / seconds;
+        // What the brakes shed here is what the tyres hold: snow holds less.
+        if (braked_ && before > 6 && seconds > 0) {
+            const float shed = std::min((before - speed_) / seconds, kMostShed);
+            if (shed > 0) braking_ = std::clamp(braking_ * 0.97f + shed * 0.8f * 0.03f, 1.5f, 8.0f);
+        }
+        last_ = position;
+        hasLast_ = true;
+        sampleSeconds_ = 0;
     }
-    last_ = position;
-    hasLast_ = true;
     PilotControls c;
     if (route_.empty()) return c;
     // A corner is passed once it is near, or once the one after it is nearer.

@@ -39,6 +39,7 @@ private:
     engine::Vector3 last_{0};
     bool hasLast_ = false;
     float speed_ = 0;
+    float sampleSeconds_ = 0;  // since the car last moved
     float stuckSeconds_ = 0;
     float reverseSeconds_ = 0;
     float braking_ = 3.0f;  // m/s², learnt from how the car slows when braked

@@ -113,6 +113,21 @@ TEST(CarPilot, BrakesForAJunctionTurnSpreadOverLanePoints) {
 }
 
 // The pilot opens a level from the menu of a fresh store, drives it and wins;
+
+// A frame in which physics did not step leaves the car where it was; it is
+// not a stop, and the speed over both frames is what the car did.
+TEST(CarPilot, AFrameWithoutAPhysicsStepIsNotReadAsAStop) {
+    autoplay::CarPilot pilot;
+    pilot.SetRoute({{0, 0, 500}});
+    const Vector3 north{0, 0, 1};
+    const float dt = 1.0f / 60;
+    pilot.Steer({0, 0, 0}, north, dt);
+    pilot.Steer({0, 0, 1.0f / 3}, north, dt);  // 20 m/s
+    pilot.Steer({0, 0, 1.0f / 3}, north, dt);  // no step
+    EXPECT_NEAR(pilot.speed(), 20, 0.5f);
+    pilot.Steer({0, 0, 1}, north, dt);  // two steps' travel at once
+    EXPECT_NEAR(pilot.speed(), 20, 0.5f);
+}
 // then, through the menu again, a drift level, drifting on its pad.
 TEST(Autoplay, WinsARoadLevelAndADriftLevelFromAFreshStore) {
     autoplay::AutoplayOptions options;
