@@ -18,6 +18,7 @@ constexpr float kArrival = 12;       // m/s into the target
 constexpr float kStuckSpeed = 0.8f;  // m/s: below this with the gas down, the car is held
 constexpr float kStuckAfter = 1.5f;  // seconds
 constexpr float kReverseFor = 1.6f;  // seconds of backing out
+constexpr float kDetour = 12;        // metres beside where the car was held that the way round leads
 constexpr float kStillFor = 0.1f;    // seconds without a move before the car counts as standing
 constexpr float kMostShed = 10;      // m/s² a braking car can shed: beyond it, it hit something
 
@@ -127,6 +128,12 @@ PilotControls CarPilot::Steer(const engine::Vector3& position, const engine::Vec
     if (stuckSeconds_ > kStuckAfter) {
         stuckSeconds_ = 0;
         reverseSeconds_ = kReverseFor;
+        // Driving at the same thing again would only stop the car again: the
+        // way goes round it, beside the point it was held at, a side each time.
+        const engine::Vector3 ahead = Flat(to) > 1e-3f ? to / Flat(to) : forward;
+        const engine::Vector3 side = engine::Vector3{ahead.z, 0, -ahead.x} * (detourLeft_ ? -kDetour : kDetour);
+        detourLeft_ = !detourLeft_;
+        route_.insert(route_.begin() + static_cast<std::ptrdiff_t>(next_), position + side);
     }
     return c;
 }

@@ -42,6 +42,7 @@ private:
     float sampleSeconds_ = 0;  // since the car last moved
     float stuckSeconds_ = 0;
     float reverseSeconds_ = 0;
+    bool detourLeft_ = false;
     float braking_ = 3.0f;  // m/s², learnt from how the car slows when braked
     bool braked_ = false;
 };

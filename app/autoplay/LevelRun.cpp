@@ -1,9 +1,11 @@
 #include "app/autoplay/LevelRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "app/autoplay/RoutePlanner.h"
+#include "app/autoplay/StraightWay.h"
 #include "content/levels/LevelCatalogue.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
@@ -24,7 +26,8 @@ constexpr double kReplanEvery = 4;  // seconds: a route is planned again, in cas
 constexpr const char* kHandleTag = "HandleTrigger";
 constexpr float kHandleReach = 3.2f;  // metres from a car's centre where its handle takes the character
 constexpr float kRamStraight = 60;
-constexpr float kOnPad = 20;  // metres from a drift pad's centre where the drifting starts
+constexpr size_t kRoadPointsTried = 400;  // nearest first, for one in sight
+constexpr float kOnPad = 20;              // metres from a drift pad's centre where the drifting starts
 constexpr float kDriftEntrySpeed =
     12.5f;  // m/s before the handbrake flick    // metres from a car to ram, where the way to it is straight
 
@@ -234,7 +237,7 @@ void GameSession::DriveOneFrame() {
         pilot_.SetRoute({at}, true);
         hasTarget_ = false;
     } else if (!hasTarget_ || now >= replanAt_ || (!ram && FlatDistance(at, target_) > 1)) {
-        pilot_.SetRoute(PlanRoute(world_.FindObjectOfType<traffic::RoadNetwork>(), position, at), ram);
+        pilot_.SetRoute(WayTo(position, at), ram);
         target_ = at;
         hasTarget_ = true;
         replanAt_ = now + (ram ? 1.0 : kReplanEvery);
@@ -245,6 +248,24 @@ void GameSession::DriveOneFrame() {
     driftPhase_ = DriftPhase::RunUp;
     driftSeconds_ = 0;
     ApplyControls(world_, pc);
+}
+
+std::vector<engine::Vector3> GameSession::WayTo(const engine::Vector3& from, const engine::Vector3& to) {
+    if (StraightWayIsClear(world_, from, to)) return {to};
+    const traffic::RoadNetwork* roads = world_.FindObjectOfType<traffic::RoadNetwork>();
+    std::vector<engine::Vector3> way = PlanRoute(roads, from, to);
+    if (!roads || way.size() < 2 || StraightWayIsClear(world_, from, way.front())) return way;
+    // The nearest road lies beyond a wall: the way joins the nearest road point in sight instead.
+    std::vector<std::pair<float, uint32_t>> near;
+    for (uint32_t i = 0; i < roads->pointCount(); ++i) near.push_back({FlatDistance(from, roads->point(i)), i});
+    std::sort(near.begin(), near.end());
+    for (size_t k = 0; k < near.size() && k < kRoadPointsTried; ++k)
+        if (StraightWayIsClear(world_, from, roads->point(near[k].second))) {
+            std::vector<engine::Vector3> joined{roads->point(near[k].second)};
+            for (const engine::Vector3& p : PlanRoute(roads, roads->point(near[k].second), to)) joined.push_back(p);
+            return joined;
+        }
+    return way;
 }
 
 bool GameSession::IsDriftPad(const navigation::MapMarker& marker) {

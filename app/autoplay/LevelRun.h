@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/CarPilot.h"
@@ -48,6 +49,8 @@ private:
     // On foot, walks to the nearest car's handle and gets in; false when not on foot.
     bool WalkOneFrame();
     void DriveOneFrame();
+    // Straight at the target when nothing stands between, else along the roads from the nearest road point in sight.
+    std::vector<engine::Vector3> WayTo(const engine::Vector3& from, const engine::Vector3& to);
     // A drift pad is known by its look (the objective that shows it); on it, the pilot drifts.
     static bool IsDriftPad(const navigation::MapMarker& marker);
     PilotControls Drift(const engine::Vector3& position, const engine::Vector3& forward, const engine::Vector3& pad);

@@ -5,6 +5,10 @@
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/CarPilot.h"
 #include "app/autoplay/RoutePlanner.h"
+#include "app/autoplay/StraightWay.h"
+#include "content/maps/MapKit.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "platform/traffic/RoadNetwork.h"
 #include "support/TestWorld.h"
 
@@ -110,6 +114,47 @@ TEST(CarPilot, BrakesForAJunctionTurnSpreadOverLanePoints) {
     const autoplay::PilotControls c = pilot.Steer({-103, 0, -202}, east, dt);  // 30 m/s, 28 m before the turn
     EXPECT_NEAR(pilot.speed(), 30, 0.5f);
     EXPECT_EQ(c.vertical, -1);
+}
+
+// A target in sight off the roads is driven at straight; a wall, or a zone
+// that fails the level, sends the pilot round; a ramp, a stunt zone or a
+// moving car does not.
+TEST(StraightWay, OnlyWallsAndHazardsStandInTheWay) {
+    struct Case {
+        const char* what;
+        const char* tag;
+        bool trigger;
+        bool moves;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"nothing", nullptr, false, false, true},
+        {"a wall", "Untagged", false, false, false},
+        {"a ramp", content::maps::MapKit::kDriveOnTag, false, false, true},
+        {"a fail zone", "Fail", true, false, false},
+        {"a stunt zone", "Stunt", true, false, true},
+        {"a car", "Untagged", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TestWorld tw;
+        engine::GameObject& ground = tw->CreateGameObject("ground");
+        ground.SetTag(content::maps::MapKit::kDriveOnTag);
+        ground.transform().SetPosition({0, -0.5f, 50});
+        ground.AddComponent<engine::BoxCollider>()->SetSize({40, 1, 140});
+        if (c.tag) {
+            engine::GameObject& thing = tw->CreateGameObject("thing");
+            thing.SetTag(c.tag);
+            thing.transform().SetPosition({0.8f, 1, 40});  // off the middle: across the car's width
+            auto* box = thing.AddComponent<engine::BoxCollider>();
+            box->SetSize({0.5f, 2, 0.5f});
+            box->SetIsTrigger(c.trigger);
+            if (c.moves) thing.AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        }
+        tw.Step();
+        EXPECT_EQ(autoplay::StraightWayIsClear(tw.world(), {0, 0.6f, 0}, {0, 0.6f, 100}), c.clear);
+        EXPECT_TRUE(autoplay::StraightWayIsClear(tw.world(), {0, 0.6f, 0}, {0, 0.6f, 30})) << "short of it";
+    }
 }
 
 // The pilot opens a level from the menu of a fresh store, drives it and wins;
