@@ -250,7 +250,8 @@ TEST_F(WreckLevelThroughTheDriver, WalkInDeliverTheWitnessAndRamTheGetawayCarToT
     EXPECT_TRUE(Active("PanelCanvas/Complete")) << "the level complete panel";
     EXPECT_TRUE(Active("Levels/Level0-6/Objective2Wreck")) << "the burning wreck is left in its place";
     EXPECT_FALSE(Active("PanelCanvas/Fail"));
-    for (const Json& line : Ok({{"op", "log"}})["lines"]) EXPECT_NE(line["level"], "error") << line["text"];
+    const Json log = Ok({{"op", "log"}});
+    for (const Json& line : log["lines"]) EXPECT_NE(line["level"], "error") << line["text"];
 }
 
 }  // namespace
