@@ -46,9 +46,11 @@ void PromoManager::Awake() {
     ShowKept();
 }
 
+// A strip shown before the first frame has asked already: one fetch, not two
+// (the second would repeat a failure's warning).
 void PromoManager::Start() {
     if (catalogueAddresses.empty()) ReadSettings();
-    Refresh();
+    if (!requested_) Refresh();
 }
 
 void PromoManager::OnDestroy() {
@@ -100,6 +102,7 @@ void PromoManager::FetchCatalogue(size_t address) {
         return;
     }
     fetching_ = true;
+    requested_ = true;
     engine::Ref<PromoManager> self(this);
     net::NetServices::Of(world()).fetcher().Fetch(
         {catalogueAddresses[address], connectTimeoutMs, totalTimeoutMs, static_cast<size_t>(maxCatalogueBytes)},

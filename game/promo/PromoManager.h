@@ -73,4 +73,5 @@ private:
     promo::PromoCache cache_;
     int version_ = 1;
     bool fetching_ = false;
+    bool requested_ = false;  // a catalogue fetch has been started since waking
 };
