@@ -100,9 +100,9 @@ clean:
 DEPS += clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 5
 .PHONY: fuzz test-fuzz
-# No precompiled headers here: clang is handed their absolute path in a form
-# ccache does not make relative, so another clone of the same tree would miss
-# the cache on every source.
+# No precompiled headers here: clang stamps each one with the time it was built
+# and is handed its absolute path in a form ccache does not make relative, so a
+# rebuilt folder or another clone would miss the cache on every source.
 build/fuzz/build.ninja: | deps
 	CC=clang CXX=clang++ $(CMAKE_CONFIGURE) -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DPATROL_FUZZ=ON \
 	  -DPATROL_TESTS=OFF -DPATROL_BENCHMARKS=OFF -DPATROL_PCH=OFF
