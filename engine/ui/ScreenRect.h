@@ -22,6 +22,10 @@ struct ScreenRect {
 
     // Edges count as inside, so a point on a shared border hits the top widget.
     bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    // Interiors meet; rects that only touch along an edge do not overlap.
+    bool Overlaps(const ScreenRect& o) const {
+        return xMin() < o.xMax() && o.xMin() < xMax() && yMin() < o.yMax() && o.yMin() < yMax();
+    }
 
     bool operator==(const ScreenRect&) const = default;
 };

@@ -16,10 +16,6 @@ namespace {
 
 using adsdk::AdPosition;
 
-bool Overlap(const engine::ScreenRect& a, const engine::ScreenRect& b) {
-    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
-}
-
 TEST(HudBannerClearance, NoSmallBannerAnchorCoversTheTimer) {
     testing_support::TestWorld tw;
     content::RegisterScenes(tw.world());
@@ -45,7 +41,7 @@ TEST(HudBannerClearance, NoSmallBannerAnchorCoversTheTimer) {
             banner.position = anchor;
             banner.loaded = true;
             const engine::ScreenRect covered = app::ui::BannerRect(banner, screen.x, screen.y);
-            EXPECT_FALSE(Overlap(shown, covered))
+            EXPECT_FALSE(shown.Overlaps(covered))
                 << "anchor " << static_cast<int>(anchor) << ": timer " << shown.x << "," << shown.y << " "
                 << shown.width << "x" << shown.height << ", banner " << covered.x << "," << covered.y << " "
                 << covered.width << "x" << covered.height;

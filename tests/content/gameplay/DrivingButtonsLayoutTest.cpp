@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Scenes.h"
+#include "SceneStart.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boot/PrefsManager.h"
@@ -15,18 +15,9 @@
 namespace content_test {
 namespace {
 
-bool Overlap(const engine::ScreenRect& a, const engine::ScreenRect& b) {
-    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
-}
-
 TEST(DrivingButtonsLayout, NoTwoDrivingButtonsOverlapAtCommonScreenSizes) {
     testing_support::TestWorld tw;
-    content::RegisterScenes(tw.world());
-    PrefsManager::SetGameMode("challange");
-    PrefsManager::SetLevelMode(0);
-    PrefsManager::SetCurrentLevel(1);
-    ASSERT_TRUE(tw->LoadSceneNow("GamePlay_KT"));
-    tw.Step(2);
+    ASSERT_TRUE(StartChallengeLevel(tw, 0, 1));
 
     const char* paths[] = {
         "HudCanvas/PauseButton",
@@ -58,7 +49,7 @@ TEST(DrivingButtonsLayout, NoTwoDrivingButtonsOverlapAtCommonScreenSizes) {
             EXPECT_GE(a.xMin(), 0) << paths[i];
             EXPECT_LE(a.xMax(), screen.x) << paths[i];
             for (size_t j = i + 1; j < buttons.size(); ++j)
-                EXPECT_FALSE(Overlap(a, buttons[j]->rect())) << paths[i] << " and " << paths[j];
+                EXPECT_FALSE(a.Overlaps(buttons[j]->rect())) << paths[i] << " and " << paths[j];
         }
     }
 }
