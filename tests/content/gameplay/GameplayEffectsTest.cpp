@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "content/Scenes.h"
+#include "SceneStart.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -24,7 +24,6 @@
 #include "game/gameplay/SirenLights.h"
 #include "game/gameplay/TimeController.h"
 #include "game/gameplay/UiManagerObject_CV.h"
-#include "platform/analytics/AnalyticsServices.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/TestWorld.h"
 
@@ -33,17 +32,7 @@ namespace {
 
 class GameplayEffects : public ::testing::Test {
 protected:
-    GameplayEffects() {
-        content::RegisterScenes(tw.world());
-        analytics::AnalyticsServices::Of(tw.world()).playerStats().Initialize();
-        TimeController::isTimeOver = false;
-        TimeController::isGamePaused = false;
-        PrefsManager::SetGameMode("challange");
-        PrefsManager::SetLevelMode(0);
-        PrefsManager::SetCurrentLevel(1);
-        EXPECT_TRUE(tw->LoadSceneNow("GamePlay_KT"));
-        tw.Step(2);
-    }
+    GameplayEffects() { EXPECT_TRUE(StartChallengeLevel(tw, 0, 1)); }
     LevelManager_CV& manager() { return *LevelManager_CV::instace; }
     engine::GameObject& driven() { return *manager().SelectedPlayer; }
 

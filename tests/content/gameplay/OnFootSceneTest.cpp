@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/Scenes.h"
+#include "SceneStart.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
@@ -18,7 +18,6 @@
 #include "game/gameplay/LevelManager_CV.h"
 #include "game/gameplay/TimeController.h"
 #include "game/gameplay/UiManagerObject_CV.h"
-#include "platform/analytics/AnalyticsServices.h"
 #include "platform/character/ThirdPersonCharacter.h"
 #include "platform/navigation/Minimap.h"
 #include "platform/navigation/NavigationHud.h"
@@ -33,16 +32,8 @@ namespace {
 class OnFootScene : public ::testing::Test {
 protected:
     OnFootScene() {
-        content::RegisterScenes(tw.world());
-        analytics::AnalyticsServices::Of(tw.world()).playerStats().Initialize();
-        TimeController::isTimeOver = false;
-        TimeController::isGamePaused = false;
-        PrefsManager::SetGameMode("challange");
-        PrefsManager::SetLevelMode(0);
-        PrefsManager::SetCurrentLevel(1);
         PrefsManager::SetSelectedPlayerValue(2);
-        EXPECT_TRUE(tw->LoadSceneNow("GamePlay_KT"));
-        tw.Step(2);
+        EXPECT_TRUE(StartChallengeLevel(tw, 0, 1));
     }
     GameManager& game() { return *GameManager::Instance; }
     vehicle::VehicleController& car() {
@@ -199,15 +190,8 @@ TEST_F(OnFootScene, TheGetInButtonShowsAtTheHandleAndGetsIn) {
 // instead, and the level's "player car" follows.
 TEST(OnFootSpareCar, TakingTheParkedSpareCarMakesItTheLevelsCar) {
     testing_support::TestWorld tw;
-    content::RegisterScenes(tw.world());
-    analytics::AnalyticsServices::Of(tw.world()).playerStats().Initialize();
-    TimeController::isTimeOver = false;
-    TimeController::isGamePaused = false;
-    PrefsManager::SetGameMode("challange");
-    PrefsManager::SetLevelMode(0);
-    PrefsManager::SetCurrentLevel(2);
     PrefsManager::SetSelectedPlayerValue(0);
-    ASSERT_TRUE(tw->LoadSceneNow("GamePlay_KT"));
+    ASSERT_TRUE(StartChallengeLevel(tw, 0, 2));
     tw.StepSeconds(1.5);
     LevelManager_CV& level = *LevelManager_CV::instace;
     engine::GameObject* chosen = level.SelectedPlayer.get();

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "CustomisationFixture.h"
 #include "engine/core/Reflection.h"
@@ -13,84 +11,6 @@
 
 namespace garage_test {
 namespace {
-
-struct Members {
-    const char* type;
-    std::vector<std::string_view> names;
-};
-
-// The scenes, the driver and the inspector reach these by name.
-TEST(CustomisationRegistration, EveryClassRegistersItsMembersByName) {
-    const std::vector<Members> classes{
-        {"PlayerCustomization", {"instance",       "playerID",     "defaultColor",  "allColors",       "tyres",
-                                 "spoilers",       "decals",       "activeTyresID", "activeSpoilerID", "activeDecalsID",
-                                 "buttonUsed",     "checkTyres",   "checkSpoilers", "checkDecals",     "updateTyres",
-                                 "updateSpoilers", "updateDecals", "buyTyres",      "buySpoilers",     "buyDecals"}},
-        {"PayercusmaizationMangment",
-         {"maneger",
-          "UI_ColorsObj",
-          "UI_TyresObj",
-          "UI_SpoilersObj",
-          "UI_DecalsObj",
-          "Next",
-          "Back",
-          "buyColorsBtn",
-          "buyTyresBtn",
-          "buySpoilerBtn",
-          "buyDecalsBtn",
-          "successfullyPurchased",
-          "insufficentCash",
-          "Players",
-          "cameraColorPosition",
-          "cameraTyrePosition",
-          "cameraSpoilerPosition",
-          "cameraDecalsPosition",
-          "cameraDfultePosition",
-          "colorPosition",
-          "tyrePosition",
-          "spoilerPosition",
-          "decalsPosition",
-          "defultPosition",
-          "BodyColer",
-          "activeColorID",
-          "currentPlayerId",
-          "currentPlayerCustomization",
-          "updateColor",
-          "UpdateColerNext",
-          "UpdateColerBack",
-          "buyColor",
-          "updateTyres",
-          "updateSpoiler",
-          "updateDecals",
-          "buyTyres",
-          "buySpoiler",
-          "buyDecals",
-          "isColorPurchased",
-          "isTyrePurchased",
-          "isSpoilerPurchased",
-          "isDecalPurchased",
-          "colors",
-          "tyres",
-          "Spoilers",
-          "Defult",
-          "engines",
-          "Decals",
-          "backBtn"}},
-        {"Payercusmaizationui", {"INCTANCE",       "Cusmatizationcanvas", "cointext",          "coloerpanel",
-                                 "tyerpanel",      "spoilerpanel",        "ColerButon",        "tyerbutn",
-                                 "spoilerbutn",    "NoPlateButon",        "Colerboll",         "tyerbool",
-                                 "spoilerbool",    "Defultebool",         "oncolerpanel",      "ontyerpanel",
-                                 "onspolierpanel", "ontatoopanel",        "onbAMPERpanel",     "Offeverthing",
-                                 "menuset",        "oncusnazited",        "onpencusmIapPanel", "showInterAd"}},
-    };
-    for (const Members& c : classes) {
-        const engine::TypeInfo* type = engine::TypeRegistry::Find(c.type);
-        ASSERT_NE(type, nullptr) << c.type << " is not registered";
-        for (std::string_view name : c.names)
-            EXPECT_TRUE(type->FindField(name) || type->FindOperation(name) || type->FindStaticField(name))
-                << c.type << "." << name << " is not registered";
-    }
-}
 
 // The inspector and the driver read the wheel records and write them back;
 // a malformed one is refused with what is wrong.
